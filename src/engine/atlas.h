@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/geometry.h"
+#include "engine/texture.h"
+
+namespace pip {
+
+// One picture of an atlas. Its boxes are in world units, measured from its pivot with y up.
+struct AtlasImage {
+  std::string name;
+  int index = 0;  // its place in the atlas's table
+  Rect frame;     // what the game measures
+  Rect paint;     // the part of the frame that holds pixels
+  Rect uv;        // where the paint lies in the texture, as fractions from its top left corner
+};
+
+// The table of an atlas, the same at every pixel density. It is read from "Images/Tables/<name>":
+//   {"images": [{"name": "bag", "frame": [x, y, w, h], "paint": [x, y, w, h], "uv": [x, y, w, h]}, ...]}
+class Atlas {
+ public:
+  // Read once and kept. A missing or garbled table is logged as an error and holds no images.
+  static const Atlas& Get(std::string_view name);
+
+  const std::string& Name() const { return name_; }
+  const AtlasImage* Find(std::string_view image) const;
+  const std::map<std::string, AtlasImage, std::less<>>& Images() const { return images_; }
+
+  // What sprites and skeletons wear until the real texture is swapped in. Its tiny texture bears the
+  // atlas's name.
+  const std::shared_ptr<Material>& Placeholder() const { return placeholder_; }
+
+ private:
+  std::string name_;
+  std::map<std::string, AtlasImage, std::less<>> images_;
+  std::shared_ptr<Material> placeholder_;
+};
+
+}  // namespace pip
