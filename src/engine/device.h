@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/geometry.h"
+
+namespace pip::device {
+
+// Whether the pointer last pressed was the mouse.
+bool IsDesktop();
+
+// The system's language and region, as "pt_BR", "zh_TW" or "de"; empty when it names none.
+const std::string& Locale();
+
+// The view in pixels, and the part of it that nothing covers.
+Vec2 ScreenSize();
+Rect SafeArea();
+
+// The busy indicator's switch. The scene supplies its picture.
+enum class BusyStyle { Small, Large, InvertedSmall, InvertedLarge };
+void SetBusyStyle(BusyStyle style);
+BusyStyle GetBusyStyle();
+void StartBusyIndicator();
+void StopBusyIndicator();
+bool IsBusy();
+
+// Hands a link to the system. An empty one, or one that could pass for an option, is refused and logged.
+void OpenUrl(const std::string& url);
+
+// Escapes text for a query string; a blank becomes "+".
+std::string EscapeUrl(std::string_view text);
+
+}  // namespace pip::device

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/platform.h"
+
+namespace pip {
+
+// A packaged text or encoded image.
+struct Resource {
+  std::string bytes;
+  // A background load has already decoded an image here; Texture::Decode takes it.
+  std::optional<Image> decoded;
+};
+
+// A load in the background.
+struct ResourceRequest {
+  bool done = false;                // at once when there is no such resource
+  std::shared_ptr<Resource> asset;  // none when it is missing or garbled
+};
+
+// Resources are named by their path in the resource folder, without an extension. A path that is absolute or
+// climbs out of the folder names nothing.
+namespace resources {
+
+std::shared_ptr<Resource> Load(const std::string& path);
+std::shared_ptr<const ResourceRequest> LoadInBackground(const std::string& path);
+
+// Low leaves a core to the main thread.
+enum class Priority { Low, Normal };
+void SetBackgroundPriority(Priority priority);
+
+// Resources are freed with their last user; this hands the freed memory back to the system.
+void ReleaseUnused();
+
+// The resource's file with that extension, if it exists.
+std::optional<std::filesystem::path> Locate(const std::string& path, std::string_view extension);
+
+}  // namespace resources
+
+}  // namespace pip
