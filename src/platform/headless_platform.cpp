@@ -1,0 +1,91 @@
+#include "platform/headless_platform.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/image_file.h"
+#include "platform/screen.h"
+#include "platform/sound_file.h"
+#include "platform/typesetter.h"
+
+namespace pip {
+namespace {
+
+struct CountedTexture : DeviceTexture {
+  std::shared_ptr<void> token;
+  std::unique_ptr<DeviceTexture> onScreen;
+};
+
+struct CountedPlayback : Playback {
+  void SetVolume(float) override {}
+
+  std::shared_ptr<void> token;
+};
+
+}  // namespace
+
+HeadlessPlatform::HeadlessPlatform(Options options) : device_(std::move(options.device)) {
+  device_.realTime = false;
+  if (!options.draws) return;
+  screen_ = std::make_unique<Screen>("", device_.screen, Screen::Mode::Offscreen);
+  typesetter_ = std::make_unique<Typesetter>(device_.resourceFolder);
+}
+
+HeadlessPlatform::~HeadlessPlatform() = default;
+
+void HeadlessPlatform::Render(const DrawList& list) {
+  if (!screen_) return;
+  Paint(list);
+  screen_->Finish();
+}
+
+Image HeadlessPlatform::Capture(const DrawList& list) {
+  if (!screen_) return {};
+  Paint(list);
+  return screen_->ReadPixels();
+}
+
+bool HeadlessPlatform::SavePng(const DrawList& list, const std::filesystem::path& file) {
+  return WritePng(Capture(list), file);
+}
+
+void HeadlessPlatform::Paint(DrawList list) {
+  for (DrawList::Batch& batch : list.batches) {
+    if (batch.texture) batch.texture = static_cast<CountedTexture*>(batch.texture)->onScreen.get();
+  }
+  screen_->Paint(list, Rect::Between({}, device_.screen));
+}
+
+std::vector<InputEvent> HeadlessPlatform::TakeEvents() { return std::exchange(events_, {}); }
+
+std::optional<Image> HeadlessPlatform::DecodeImage(std::string_view bytes) const {
+  return screen_ ? DecodePng(bytes) : MeasurePng(bytes);
+}
+
+Image HeadlessPlatform::DrawText(const TextLayout& layout) {
+  if (typesetter_) return typesetter_->Draw(layout);
+  return {std::max(1, static_cast<int>(layout.box.x)), std::max(1, static_cast<int>(layout.box.y)), {}};
+}
+
+std::unique_ptr<DeviceTexture> HeadlessPlatform::MakeTexture(const Image& image) {
+  auto texture = std::make_unique<CountedTexture>();
+  texture->token = textureToken_;
+  if (screen_) {
+    texture->onScreen = screen_->MakeTexture(image);
+    if (!texture->onScreen) return nullptr;
+  }
+  return texture;
+}
+
+std::shared_ptr<DeviceSound> HeadlessPlatform::OpenSound(const std::filesystem::path& file) {
+  return SoundFile::Open(file);
+}
+
+std::unique_ptr<Playback> HeadlessPlatform::Play(const std::shared_ptr<DeviceSound>& sound, float, bool) {
+  played_.push_back(static_cast<const SoundFile&>(*sound).Path());
+  auto playback = std::make_unique<CountedPlayback>();
+  playback->token = playbackToken_;
+  return playback;
+}
+
+}  // namespace pip
