@@ -15,7 +15,7 @@ struct AtlasImage {
   std::string name;
   int index = 0;  // its place in the atlas's table
   Rect frame;     // what the game measures
-  Rect paint;     // the part of the frame that holds pixels
+  Rect paint;     // where its pixels are drawn; their clear rim may overhang the frame. May be empty
   Rect uv;        // where the paint lies in the texture, as fractions from its top left corner
 };
 
