@@ -4,6 +4,7 @@
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
+#include <numeric>
 
 #include "pack/cutout.h"
 
@@ -14,23 +15,40 @@ namespace {
 constexpr int kShortestSide = 68;
 constexpr int kWidthStep = 16;
 
-std::optional<Layout> ArrangeWithin(const std::vector<PixelBox>& sizes, int width) {
-  std::vector<stbrp_rect> rects;
-  for (const PixelBox& size : sizes) {
-    rects.push_back({.w = static_cast<stbrp_coord>(size.width), .h = static_cast<stbrp_coord>(size.height)});
-  }
+using Order = std::vector<std::size_t>;
+
+// Tallest first suits a puppet, and widest first a landscape's long strips.
+std::vector<Order> OrdersToTry(const std::vector<PixelBox>& sizes) {
+  std::vector<Order> orders;
+  const auto addLargestFirst = [&](auto measure) {
+    Order& order = orders.emplace_back(sizes.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater(), [&](std::size_t i) { return measure(sizes[i]); });
+  };
+  addLargestFirst([](const PixelBox& size) { return size.height; });
+  addLargestFirst([](const PixelBox& size) { return size.width; });
+  addLargestFirst([](const PixelBox& size) { return size.width * size.height; });
+  // Only what fills most of a row goes ahead of the tallest.
+  addLargestFirst([](const PixelBox& size) {
+    return size.width > kLongestSide / 2 ? kLongestSide + size.width : size.height;
+  });
+  return orders;
+}
+
+std::optional<Layout> ArrangeWithin(const std::vector<PixelBox>& sizes, const Order& order, int width) {
   std::vector<stbrp_node> nodes(width);
   stbrp_context context;
   stbrp_init_target(&context, width, kLongestSide, nodes.data(), width);
-  if (!rects.empty() && !stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()))) {
-    return std::nullopt;
-  }
 
-  Layout layout{kShortestSide, kShortestSide};
-  for (const stbrp_rect& rect : rects) {
-    layout.cells.push_back({rect.x, rect.y, rect.w, rect.h});
-    layout.width = std::max(layout.width, rect.x + rect.w);
-    layout.height = std::max(layout.height, rect.y + rect.h);
+  Layout layout{kShortestSide, kShortestSide, sizes};
+  for (const std::size_t i : order) {
+    PixelBox& cell = layout.cells[i];
+    stbrp_rect rect{.w = static_cast<stbrp_coord>(cell.width), .h = static_cast<stbrp_coord>(cell.height)};
+    if (!stbrp_pack_rects(&context, &rect, 1)) return std::nullopt;
+    cell.x = rect.x;
+    cell.y = rect.y;
+    layout.width = std::max(layout.width, cell.x + cell.width);
+    layout.height = std::max(layout.height, cell.y + cell.height);
   }
   return layout;
 }
@@ -39,9 +57,11 @@ std::optional<Layout> ArrangeWithin(const std::vector<PixelBox>& sizes, int widt
 
 std::optional<Layout> Arrange(const std::vector<PixelBox>& sizes) {
   std::optional<Layout> best;
-  for (int width = kLongestSide; width >= kShortestSide; width -= kWidthStep) {
-    const std::optional<Layout> layout = ArrangeWithin(sizes, width);
-    if (layout && (!best || layout->width * layout->height <= best->width * best->height)) best = layout;
+  for (const Order& order : OrdersToTry(sizes)) {
+    for (int width = kLongestSide; width >= kShortestSide; width -= kWidthStep) {
+      const std::optional<Layout> layout = ArrangeWithin(sizes, order, width);
+      if (layout && (!best || layout->width * layout->height <= best->width * best->height)) best = layout;
+    }
   }
   return best;
 }
