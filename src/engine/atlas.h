@@ -28,6 +28,8 @@ class Atlas {
 
   const std::string& Name() const { return name_; }
   const AtlasImage* Find(std::string_view image) const;
+  // An unknown name is logged as an error and gives an empty image.
+  const AtlasImage& Require(std::string_view image) const;
   const std::map<std::string, AtlasImage, std::less<>>& Images() const { return images_; }
 
   // What sprites and skeletons wear until the real texture is swapped in. Its tiny texture bears the

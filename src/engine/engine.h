@@ -15,7 +15,7 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  // In order: input, components, invocations, routines, tweens, skeletons, triggers, a waiting scene change.
+  // In order: input, components, tweens, invocations, routines, skeletons, triggers, a waiting scene change.
   void Step();
 
   // Changes no game state. The list is good until the next Step or Draw.

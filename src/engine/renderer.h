@@ -8,6 +8,8 @@
 
 namespace pip {
 
+inline constexpr Rect kWholeTexture{0, 0, 1, 1};
+
 // Collects a frame's quads into batches, leaving out what cannot be seen.
 class Canvas {
  public:
@@ -32,6 +34,10 @@ class Renderer : public Component {
 
   virtual void Draw(Canvas& canvas) const = 0;
   virtual float Depth() const { return Object().Position().z; }
+
+ protected:
+  // Adds a quad as the material says.
+  void Paint(Canvas& canvas, const Affine& toWorld, const Rect& box, const Rect& uv, Colour colour) const;
 };
 
 }  // namespace pip

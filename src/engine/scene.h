@@ -31,7 +31,7 @@ void Inspect(const Template& build, const std::function<void(SceneObject& root)>
 // The objects without a parent, active or not, in order of creation.
 std::vector<SceneObject*> RootObjects();
 
-// Every living component of the run, in order of creation.
+// Every component of the run in order of creation, those destroyed in this step included.
 const std::vector<std::unique_ptr<Component>>& AllComponents();
 
 template <class T>

@@ -1,0 +1,26 @@
+#include "engine/assembly.h"
+
+namespace pip {
+
+Sprite& AddSprite(SceneObject& object, const Drawing& drawing, std::string_view part) {
+  return object.Add<Sprite>(drawing.GetAtlas(), drawing.Part(part).image);
+}
+
+Sprite& AddPart(SceneObject& parent, const Drawing& drawing, std::string_view part, float z) {
+  return AddSprite(parent.AddChild(std::string(part), {drawing.Part(part).position, z}), drawing, part);
+}
+
+Sprite& AddFollower(SceneObject& parent, const Drawing& drawing, std::string_view name, float z) {
+  const DrawingPart& part = drawing.Part(name);
+  const Vec2 followed = part.parent < 0 ? Vec2{} : drawing.Parts()[part.parent].position;
+  return AddSprite(parent.AddChild(part.name, {part.position - followed, z}), drawing, name);
+}
+
+SceneObject& AddMark(SceneObject& parent, const Drawing& drawing, std::string_view name, float z) {
+  const DrawingMark& mark = drawing.Mark(name);
+  SceneObject& object = parent.AddChild(mark.name, {mark.Point(), z});
+  object.SetLocalRotation(mark.angle);
+  return object;
+}
+
+}  // namespace pip

@@ -1,0 +1,34 @@
+#include "engine/plane.h"
+
+#include "engine/camera.h"
+
+namespace pip {
+namespace {
+
+constexpr Rect kUnitSquare = Rect::Around({}, {1, 1});
+constexpr float kFloorSide = 10;
+constexpr float kBeforeEverything = -1e6;
+
+}  // namespace
+
+Plane::Plane(Shape shape) : shape_(shape) { material = std::make_shared<Material>(); }
+
+Affine Plane::UnitToWorld() const {
+  const Vec3 scale = Object().WorldScale();
+  const Vec2 size = shape_ == Shape::Floor ? Vec2{-scale.x, scale.z} * kFloorSide : -scale.xy();
+  return Affine::From(Object().Position().xy(), Object().Rotation(), size);
+}
+
+Rect Plane::Bounds() const { return UnitToWorld() * kUnitSquare; }
+
+void Plane::Draw(Canvas& canvas) const { Paint(canvas, UnitToWorld(), kUnitSquare, kWholeTexture, {}); }
+
+Rect ScreenFade::Bounds() const { return Camera::Main().View(); }
+
+void ScreenFade::Draw(Canvas& canvas) const {
+  canvas.Add(nullptr, {}, canvas.View(), kWholeTexture, {0, 0, 0, opacity});
+}
+
+float ScreenFade::Depth() const { return kBeforeEverything; }
+
+}  // namespace pip
