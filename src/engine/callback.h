@@ -19,8 +19,9 @@ class Callback {
 
   // Without an owner: for free functions and tests.
   template <class F>
-    requires(!std::is_same_v<std::decay_t<F>, Callback> && std::is_invocable_v<F&, Args...>)
-  Callback(F function) : function_(std::move(function)) {}
+  requires(!std::is_same_v<std::decay_t<F>, Callback> && std::is_invocable_v<F&, Args...>)
+      Callback(F function)
+      : function_(std::move(function)) {}
 
   Callback(Ref<Entity> owner, std::function<void(Args...)> function)
       : owner_(owner), function_(std::move(function)) {}

@@ -14,7 +14,8 @@ template <class Shape>
 Shape* FrontMostAt(const std::vector<Shape*>& shapes, Vec2 world) {
   Shape* front = nullptr;
   for (Shape* shape : shapes) {
-    if (!shape->IsAlive() || !shape->enabled || !shape->Object().IsActive() || !shape->Contains(world)) continue;
+    if (!shape->IsAlive() || !shape->enabled || !shape->Object().IsActive() || !shape->Contains(world))
+      continue;
     if (!front || shape->Object().Position().z < front->Object().Position().z) front = shape;
   }
   return front;
@@ -24,7 +25,9 @@ Shape* FrontMostAt(const std::vector<Shape*>& shapes, Vec2 world) {
 
 Rect BoxCollider::Bounds() const { return Object().LocalToWorld() * Rect::Around(offset, size); }
 
-bool BoxCollider::Contains(Vec2 world) const { return BoxContains(Object(), Rect::Around(offset, size), world); }
+bool BoxCollider::Contains(Vec2 world) const {
+  return BoxContains(Object(), Rect::Around(offset, size), world);
+}
 
 Rect PolygonCollider::Bounds() const {
   const Affine toWorld = Object().LocalToWorld();

@@ -35,8 +35,7 @@ class Component : public Entity {
     });
   }
   template <class F>
-    requires std::is_class_v<F>
-  OwnedFunction<F> Call(F function) {
+  requires std::is_class_v<F> OwnedFunction<F> Call(F function) {
     return {Ref<Entity>(this), std::move(function)};
   }
 
@@ -85,7 +84,7 @@ class Component : public Entity {
   friend class Stage;
   friend class Scheduler;
 
-  using MethodKey = std::array<char, sizeof(void(Component::*)())>;
+  using MethodKey = std::array<char, sizeof(void (Component::*)())>;
   template <class Method>
   static MethodKey KeyOf(Method method) {
     static_assert(sizeof(Method) == sizeof(MethodKey));

@@ -1,6 +1,7 @@
 #include "engine/drawing.h"
 
 #include <nlohmann/json.hpp>
+
 #include <stdexcept>
 
 #include "engine/internal/runtime.h"
@@ -49,12 +50,14 @@ Clip ReadClip(const json& entry, int partCount) {
             .automatic = entry.at("auto")};
   Check(clip.layer >= 0 && clip.layer < kMostLayers && clip.frames > 0 && clip.frameRate > 0);
   for (const json& track : entry.at("tracks")) clip.tracks.push_back(ReadTrack(track, partCount));
-  for (const json& trigger : entry.at("triggers")) clip.triggers.push_back({trigger.at("frame"), trigger.at("tag")});
+  for (const json& trigger : entry.at("triggers"))
+    clip.triggers.push_back({trigger.at("frame"), trigger.at("tag")});
   return clip;
 }
 
 template <class T>
-const T& Named(const std::vector<T>& list, std::string_view name, const std::string& drawing, const T& fallback) {
+const T& Named(const std::vector<T>& list, std::string_view name, const std::string& drawing,
+               const T& fallback) {
   const auto found = std::ranges::find(list, name, &T::name);
   if (found != list.end()) return *found;
   LogError("The drawing " + drawing + " has nothing named " + std::string(name));
@@ -98,8 +101,8 @@ bool Drawing::Read(const std::string& text) try {
   const json root = json::parse(text);
   const int partCount = static_cast<int>(root.at("parts").size());
   for (const json& part : root.at("parts")) {
-    parts_.push_back(
-        {part.at("name"), part.at("image"), part.at("parent"), ReadPoint(part.at("position")), part.at("hidden")});
+    parts_.push_back({part.at("name"), part.at("image"), part.at("parent"), ReadPoint(part.at("position")),
+                      part.at("hidden")});
     Check(parts_.back().parent >= -1 && parts_.back().parent < partCount);
   }
   for (const json& entry : root.at("marks")) {

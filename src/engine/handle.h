@@ -52,8 +52,8 @@ class Ref {
   template <std::derived_from<T> U>
   Ref(U& target) : Ref(&target) {}
   template <class U>
-    requires(!std::same_as<U, T> && std::derived_from<U, T>)
-  Ref(const Ref<U>& other) : target_(other.InMemory() ? other.target_ : nullptr), id_(other.id_) {}
+  requires(!std::same_as<U, T> && std::derived_from<U, T>) Ref(const Ref<U>& other)
+      : target_(other.InMemory() ? other.target_ : nullptr), id_(other.id_) {}
 
   T* Get() const { return InMemory() && Entity::Slots()[id_.index].alive ? target_ : nullptr; }
   explicit operator bool() const { return Get() != nullptr; }

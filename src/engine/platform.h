@@ -82,7 +82,7 @@ struct InputEvent {
 struct DeviceInfo {
   Vec2 screen{1280, 800};  // the view in pixels, without any bars; from 4:3 to 19.5:9
   Rect safeArea{0, 0, 1280, 800};
-  std::string locale;  // as "pt_BR" or "zh"; empty when the system names none
+  std::string locale;    // as "pt_BR" or "zh"; empty when the system names none
   bool desktop = true;   // until the first press says otherwise
   bool realTime = true;  // false makes every background load end after exactly one step
   std::filesystem::path resourceFolder;

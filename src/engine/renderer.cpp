@@ -2,7 +2,8 @@
 
 namespace pip {
 
-void Canvas::Add(const Texture* texture, const Affine& toWorld, const Rect& box, const Rect& uv, Colour colour) {
+void Canvas::Add(const Texture* texture, const Affine& toWorld, const Rect& box, const Rect& uv,
+                 Colour colour) {
   if (colour.a <= 0 || (texture && !texture->OnDevice())) return;
   const Rect covered = toWorld * box;
   if (covered.width == 0 || covered.height == 0 || !covered.Overlaps(view_)) return;
@@ -25,7 +26,8 @@ void Canvas::Add(const Texture* texture, const Affine& toWorld, const Rect& box,
   }
 }
 
-void Renderer::Paint(Canvas& canvas, const Affine& toWorld, const Rect& box, const Rect& uv, Colour colour) const {
+void Renderer::Paint(Canvas& canvas, const Affine& toWorld, const Rect& box, const Rect& uv,
+                     Colour colour) const {
   if (!material) return;
   if (material->shader == Shader::TransparentFade) {
     const auto opacity = material->floats.find("_Opacity");

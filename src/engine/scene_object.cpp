@@ -8,7 +8,9 @@ namespace {
 Stage& TheStage() { return Runtime::Get().stage; }
 
 // A flattened parent leaves nothing to divide by; the child then keeps what it had.
-float DivideOr(float value, float divisor, float fallback) { return divisor == 0 ? fallback : value / divisor; }
+float DivideOr(float value, float divisor, float fallback) {
+  return divisor == 0 ? fallback : value / divisor;
+}
 
 void Collect(const SceneObject& object, Search search, std::vector<SceneObject*>& found) {
   found.push_back(const_cast<SceneObject*>(&object));

@@ -76,7 +76,9 @@ Bone* Skeleton::FindBone(std::string_view name) const {
   return nullptr;
 }
 
-void Skeleton::SetBoneDepth(const Bone& bone, int depth, const Clip& during) { depths_[{&during, &bone}] = depth; }
+void Skeleton::SetBoneDepth(const Bone& bone, int depth, const Clip& during) {
+  depths_[{&during, &bone}] = depth;
+}
 
 int Skeleton::DepthOf(const Bone& bone) const {
   int depth = 0;
@@ -122,7 +124,8 @@ void Skeleton::SetSpeed(std::string_view name, float framesPerSecond) {
 void Skeleton::Scrub(std::string_view name, float fraction) {
   const Clip* clip = FindClip(name);
   if (!clip) return;
-  layers_[clip->layer] = {.clip = clip, .frame = std::clamp(fraction, 0.f, 1.f) * clip->frames, .paused = true};
+  layers_[clip->layer] = {
+      .clip = clip, .frame = std::clamp(fraction, 0.f, 1.f) * clip->frames, .paused = true};
   Pose();
 }
 
@@ -242,7 +245,8 @@ void Skeleton::Pose() {
       if (!bone) continue;
       if (track.channel == Channel::Alpha) bone->clipAlpha_ = ValueAt(track, layer.frame).x;
       if (track.channel == Channel::Show) bone->shown = KeyAt(track, layer.frame)->value.x != 0;
-      if (track.channel == Channel::Image) bone->image_ = &GetAtlas().Require(KeyAt(track, layer.frame)->image);
+      if (track.channel == Channel::Image)
+        bone->image_ = &GetAtlas().Require(KeyAt(track, layer.frame)->image);
     }
   }
 }

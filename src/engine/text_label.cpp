@@ -18,7 +18,8 @@ void TextLabel::Draw(Canvas& canvas) const {
   }
   if (!drawn_) return;
   const Vec2 pixels{static_cast<float>(drawn_->Width()), static_cast<float>(drawn_->Height())};
-  canvas.Add(drawn_.get(), Object().LocalToWorld(), Rect::Around({}, pixels / density), kWholeTexture, colour);
+  canvas.Add(drawn_.get(), Object().LocalToWorld(), Rect::Around({}, pixels / density), kWholeTexture,
+             colour);
 }
 
 }  // namespace pip

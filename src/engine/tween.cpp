@@ -50,7 +50,9 @@ void VectorFrom(SceneObject& object, Kind kind, Property property, const Axes& o
                [=, &object] { return Between(object, property, origin, from, to); });
 }
 
-float AngleOf(const SceneObject& object, bool local) { return local ? object.LocalRotation() : object.Rotation(); }
+float AngleOf(const SceneObject& object, bool local) {
+  return local ? object.LocalRotation() : object.Rotation();
+}
 
 void Turn(SceneObject& object, bool local, float degrees) {
   local ? object.SetLocalRotation(degrees) : object.SetRotation(degrees);
@@ -70,7 +72,8 @@ Vec3 PointOnPath(const std::vector<Vec3>& path, float t) {
   const Vec3 c = path[i + 1];
   const Vec3 leaving = i > 0 ? (c - path[i - 1]) * 0.5f : c - b;
   const Vec3 arriving = i + 1 < last ? (path[i + 2] - b) * 0.5f : c - b;
-  return b + (c - b) * (u * u * (3 - 2 * u)) + leaving * (u * (1 - u) * (1 - u)) - arriving * (u * u * (1 - u));
+  return b + (c - b) * (u * u * (3 - 2 * u)) + leaving * (u * (1 - u) * (1 - u)) -
+         arriving * (u * u * (1 - u));
 }
 
 template <class Test>
@@ -173,11 +176,12 @@ void VolumeTo(SceneObject& object, AudioSource& source, float volume, Options op
 }
 
 void FadeTo(ScreenFade& fade, float opacity, Options options) {
-  Runner().Add(fade.Object(), Kind::ScreenFade, std::move(options), [opacity, target = Ref<ScreenFade>(fade)] {
-    return Number(target ? target->opacity : opacity, opacity, [target](float due) {
-      if (target) target->opacity = due;
-    });
-  });
+  Runner().Add(fade.Object(), Kind::ScreenFade, std::move(options),
+               [opacity, target = Ref<ScreenFade>(fade)] {
+                 return Number(target ? target->opacity : opacity, opacity, [target](float due) {
+                   if (target) target->opacity = due;
+                 });
+               });
 }
 
 void Stop(SceneObject& object) {

@@ -29,8 +29,8 @@ std::optional<std::string> Unescape(std::string_view text) {
 bool WriteToDisk(const std::filesystem::path& file, const std::string& text) {
   std::FILE* out = std::fopen(file.c_str(), "wb");
   if (!out) return false;
-  const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0 &&
-                       fsync(fileno(out)) == 0;
+  const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() &&
+                       std::fflush(out) == 0 && fsync(fileno(out)) == 0;
   return std::fclose(out) == 0 && written;
 }
 
@@ -52,7 +52,8 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(f
 bool PreferenceStore::Save() const {
   if (file_.empty()) return true;
   std::string text;
-  for (const auto& [key, value] : values) text += device::EscapeUrl(key) + '=' + device::EscapeUrl(value) + '\n';
+  for (const auto& [key, value] : values)
+    text += device::EscapeUrl(key) + '=' + device::EscapeUrl(value) + '\n';
 
   std::error_code failure;
   std::filesystem::create_directories(file_.parent_path(), failure);

@@ -31,7 +31,8 @@ std::vector<Tween*> TweenRunner::Of(const SceneObject* object) {
 }
 
 void TweenRunner::ReplaceOthers(const Tween& successor) {
-  if (!successor.object || successor.kind == tween::Kind::Value || successor.kind == tween::Kind::Volume) return;
+  if (!successor.object || successor.kind == tween::Kind::Value || successor.kind == tween::Kind::Volume)
+    return;
   for (Tween* other : Of(successor.object.Get())) {
     const bool begun = other->running || other->options.delay <= 0;
     if (other != &successor && other->kind == successor.kind && begun) other->object = nullptr;
@@ -73,7 +74,8 @@ void TweenRunner::Begin(Tween& tween) {
 void TweenRunner::Advance(Tween& tween, double seconds) {
   tween.elapsed += seconds;
   const bool passEnds = tween.elapsed + kTimeTolerance >= tween.duration;
-  const float eased = Eased(tween.options.ease, passEnds ? 1 : static_cast<float>(tween.elapsed / tween.duration));
+  const float eased =
+      Eased(tween.options.ease, passEnds ? 1 : static_cast<float>(tween.elapsed / tween.duration));
   const float progress = tween.backwards ? 1 - eased : eased;
   tween.motion.apply(progress, std::exchange(tween.progress, progress));
   if (tween.object) tween.options.onUpdate();

@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "engine/assembly.h"
+#include "engine/plane.h"
+#include "support/engine_test.h"
+
+namespace pip {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr char kTable[] = R"({"images": [
+  {"name": "body", "frame": [-20, 0, 100, 50], "paint": [-20, 0, 100, 50], "uv": [0, 0, 0.5, 0.5]},
+  {"name": "eyes", "frame": [-5, -5, 10, 10], "paint": [-5, -5, 10, 10], "uv": [0.5, 0, 0.1, 0.1]},
+  {"name": "shut", "frame": [-5, -1, 10, 2], "paint": [-5, -1, 10, 2], "uv": [0.7, 0, 0.1, 0.1]}]})";
+
+// A clip of 30 frames with one straight track.
+std::string ClipText(const std::string& name, int layer, const std::string& ending, int part,
+                     const std::string& channel) {
+  return R"({"name": ")" + name + R"(", "layer": )" + std::to_string(layer) + R"(, "ending": ")" + ending +
+         R"(", "frames": 30, "fps": 30, "auto": false, "triggers": [{"frame": 30, "tag": "end"}],
+         "tracks": [{"part": )" +
+         std::to_string(part) + R"(, "channel": ")" + channel + R"(", "keys": [
+           {"frame": 0, "value": [0, 0], "image": "shut", "approach": "linear"},
+           {"frame": 30, "value": [30, 0], "image": "shut", "approach": "linear"}]}]})";
+}
+
+class PictureTest : public EngineTest {
+ protected:
+  PictureTest() {
+    Write("Images/Tables/Test.json", kTable);
+    Write(
+        "Drawings/puppet.json",
+        R"({"atlas": "Test", "marks": [{"name": "tip", "part": 0, "angle": 0, "points": [[1, 2]]}], "parts": [
+            {"name": "eyes", "image": "eyes", "parent": 1, "position": [200, 20], "hidden": false},
+            {"name": "body", "image": "body", "parent": -1, "position": [10, 0], "hidden": false}], "clips": [)" +
+            ClipText("Walk", 0, "loop", 1, "move") + "," + ClipText("Tilt", 0, "hold", 1, "rotate") + "," +
+            ClipText("Lean", 1, "hold", 1, "move") + "," + ClipText("Blink", 2, "once", 0, "image") + "]}");
+    options.device.resourceFolder = Scratch();
+    Restart();
+  }
+
+  void Write(const std::string& path, const std::string& text) {
+    std::filesystem::create_directories((Scratch() / path).parent_path());
+    std::ofstream(Scratch() / path) << text;
+  }
+  static Skeleton& NewPuppet() { return Skeleton::AddTo(NewObject("puppet"), Drawing::Get("puppet")); }
+  static Sprite& NewSprite(float x, float z) {
+    return AddSprite(NewObject("sprite", {x, 0, z}), Drawing::Get("puppet"), "body");
+  }
+};
+
+TEST_F(PictureTest, SpriteSizeLeavesTheTransformOutAndBoundsTakeItIn) {
+  Sprite& sprite = NewSprite(100, 0);
+  sprite.scale = {0.5f, 2};
+  sprite.colour.a = 0;
+  sprite.Object().SetLocalScale({-2, 1, 1});
+  EXPECT_EQ(sprite.Size(), (Vec2{50, 100}));
+  EXPECT_EQ(sprite.Bounds(), (Rect{20, 0, 100, 100}));
+  EXPECT_EQ(sprite.PivotOffset(), (Vec2{-0.3f, -0.5f}));
+  sprite.SetImage("nothing");
+  EXPECT_EQ(sprite.ImageName(), "body");
+  EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST_F(PictureTest, DrawsBackToFrontInBatchesAndSkipsWhatCannotBeSeen) {
+  NewObject("fade").Add<ScreenFade>().opacity = 0.5f;
+  NewSprite(20, -1);
+  NewSprite(148, 3);
+  NewSprite(276, 3.0002f);
+  NewSprite(5000, 0);
+  NewSprite(0, 0).Object().SetActive(false);
+  NewSprite(0, 0).Object().Destroy();
+  const DrawList& list = engine->Draw();
+  std::vector<long> lefts;
+  for (std::size_t i = 0; i < list.vertices.size(); i += 4) {
+    lefts.push_back(std::lround(list.vertices[i].position.x * 10));
+  }
+  EXPECT_THAT(lefts, ElementsAre(6, 7, 5, 0));
+  EXPECT_EQ(list.batches.size(), 2u);
+}
+
+TEST_F(PictureTest, LayersAddUpAndAClipReplacesOnlyItsOwnLayer) {
+  Skeleton& puppet = NewPuppet();
+  const SceneObject& body = puppet.FindBone("body")->Object();
+  puppet.Play("Walk");
+  puppet.Play("Lean");
+  puppet.Play("Blink");
+  EXPECT_EQ(puppet.FindBone("eyes")->ImageName(), "shut");
+  Run(1.5f);
+  EXPECT_NEAR(body.Position().x, 10 + 15 + 30, 0.01);
+  EXPECT_NEAR(puppet.FindBone("eyes")->Object().Position().x, 200 + 15 + 30, 0.01);
+  EXPECT_EQ(puppet.FindBone("eyes")->ImageName(), "eyes");
+  EXPECT_TRUE(puppet.IsPlaying("Walk"));
+  EXPECT_FALSE(puppet.IsPlaying("Lean"));
+
+  puppet.Play("Tilt");
+  puppet.SetSpeed("Tilt", 10);
+  Run(1);
+  EXPECT_NEAR(body.Position().x, 10 + 30, 0.01);
+  EXPECT_NEAR(body.Rotation(), 10, 0.01);
+}
+
+TEST_F(PictureTest, LastFrameTriggersFireAndScrubbingDoesNotWrap) {
+  Skeleton& puppet = NewPuppet();
+  int fired = 0;
+  puppet.onTrigger = [&](const std::string&) { ++fired; };
+  puppet.Play("Walk");
+  puppet.Play("Lean");
+  Run(2);
+  EXPECT_EQ(fired, 3);
+  puppet.Stop("Lean");
+  puppet.Scrub("Walk", 1);
+  Run(1);
+  EXPECT_EQ(puppet.Progress("Walk"), 1);
+  EXPECT_EQ(puppet.FindBone("body")->Object().Position().x, 40);
+}
+
+TEST_F(PictureTest, WhatNoClipKeysPersistsAndBoundsCoverShownBonesOnly) {
+  Skeleton& puppet = NewPuppet();
+  EXPECT_EQ(puppet.Bounds(), (Rect{-10, 0, 215, 50}));
+  Bone& eyes = *puppet.FindBone("eyes");
+  eyes.shown = false;
+  eyes.Object().SetLocalScale({2, 2, 1});
+  eyes.ReplaceImage(*puppet.GetAtlas().Find("eyes"), *puppet.GetAtlas().Find("body"));
+  puppet.Play("Blink");
+  Run(2);
+  EXPECT_EQ(puppet.Bounds(), (Rect{-10, 0, 100, 50}));
+  EXPECT_EQ(eyes.ImageName(), "body");
+  EXPECT_EQ(eyes.Object().LocalScale().x, 2);
+}
+
+TEST_F(PictureTest, GarbledDrawingCountsAsMissing) {
+  EXPECT_EQ(Drawing::Get("puppet").PlaceOf("tip"), (Vec2{201, 22}));
+  Write("Drawings/cut.json", R"({"atlas": "Test", "parts": [{"na)");
+  Write("Drawings/stray.json", R"({"atlas": "Test", "parts": [], "marks": [], "clips": [)" +
+                                   ClipText("A", 0, "loop", 7, "move") + "]}");
+  for (const char* name : {"cut", "stray", "absent"}) {
+    Skeleton::AddTo(NewObject(name), Drawing::Get(name)).Play("A");
+  }
+  Step();
+  EXPECT_TRUE(engine->Draw().batches.empty());
+  EXPECT_EQ(errors.size(), 3u);
+}
+
+}  // namespace
+}  // namespace pip

@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/audio_source.h"
+#include "engine/device.h"
+#include "engine/preferences.h"
+#include "engine/resources.h"
+#include "engine/texture.h"
+#include "support/engine_test.h"
+
+namespace pip {
+namespace {
+
+class StorageTest : public EngineTest {
+ protected:
+  StorageTest() {
+    options.device.preferencesFile = Scratch() / "home" / "preferences";
+    Restart();
+  }
+};
+
+TEST_F(StorageTest, PreferencesOutliveTheRunOnlyOnceSaved) {
+  preferences::SetInt("count", -3);
+  preferences::SetString("a=b", "two\nlines 100%");
+  preferences::Save();
+  preferences::SetInt("count", 4);
+  Restart();
+  EXPECT_EQ(preferences::GetInt("count"), -3);
+  EXPECT_EQ(preferences::GetString("a=b"), "two\nlines 100%");
+  EXPECT_EQ(preferences::GetInt("a=b"), std::nullopt);
+}
+
+TEST_F(StorageTest, DamagedPreferencesCostOnlyTheDamagedLines) {
+  preferences::Save();
+  std::ofstream(options.device.preferencesFile)
+      << "first=1\n\xff\xfe junk\nbad=%Z\nhuge=99999999999\nlast=2\ncut=12";
+  Restart();
+  EXPECT_EQ(preferences::GetInt("first"), 1);
+  EXPECT_EQ(preferences::GetInt("last"), 2);
+  EXPECT_FALSE(preferences::GetString("bad") || preferences::GetInt("huge") || preferences::GetInt("cut"));
+}
+
+TEST_F(StorageTest, UnwritablePreferencesAreReportedAndKeptForTheRun) {
+  std::ofstream(Scratch() / "home") << "a file where the folder should be";
+  preferences::SetInt("count", 1);
+  preferences::Save();
+  EXPECT_EQ(errors.size(), 1u);
+  EXPECT_EQ(preferences::GetInt("count"), 1);
+}
+
+TEST_F(StorageTest, AKillDuringASaveLeavesAWholeFile) {
+  const std::string ballast(200000, 'x');
+  preferences::SetString("ballast", ballast);
+  preferences::Save();
+  for (int round = 0; round < 15; ++round) {
+    const pid_t saver = fork();
+    while (saver == 0) preferences::Save();
+    usleep(2000 + 1300 * round);
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+    Restart();
+    ASSERT_TRUE(preferences::GetString("ballast") == ballast) << "round " << round;
+  }
+}
+
+TEST_F(StorageTest, ResourcesStayInTheirFolderAndGarbledOnesCountAsMissing) {
+  const auto folder = Scratch() / "resources";
+  std::filesystem::create_directories(folder / "Texts");
+  std::ofstream(Scratch() / "secret.txt") << "secret";
+  for (const char* file : {"Texts/hello.txt", "bad.png", "bad.opus"}) std::ofstream(folder / file) << "hello";
+  options.device.resourceFolder = folder;
+  Restart();
+
+  for (const std::string& path : {(Scratch() / "secret").string(), std::string("../secret"),
+                                  std::string("Texts/../../secret"), std::string("Texts/")}) {
+    EXPECT_FALSE(resources::Load(path)) << path;
+    EXPECT_TRUE(resources::LoadInBackground(path)->done) << path;
+  }
+  EXPECT_FALSE(Texture::Decode(*resources::Load("bad")));
+  EXPECT_FALSE(AudioClip::Load("bad"));
+
+  const auto text = resources::LoadInBackground("Texts/hello");
+  const auto image = resources::LoadInBackground("bad");
+  EXPECT_FALSE(text->done);
+  Step();
+  ASSERT_TRUE(text->done && image->done);
+  EXPECT_EQ(text->asset->bytes, "hello");
+  EXPECT_FALSE(image->asset);
+}
+
+TEST_F(StorageTest, LinksThatLookLikeOptionsAreRefused) {
+  device::OpenUrl("--help");
+  device::OpenUrl("mailto:?subject=" + device::EscapeUrl("a b+é&"));
+  EXPECT_THAT(platform->OpenedUrls(), ::testing::ElementsAre("mailto:?subject=a+b%2B%C3%A9%26"));
+}
+
+}  // namespace
+}  // namespace pip
