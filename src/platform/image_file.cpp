@@ -1,8 +1,10 @@
 #include "platform/image_file.h"
 
 #include <png.h>
+#include <sys/mman.h>
 
 #include <cstdint>
+#include <memory>
 #include <span>
 
 namespace pip {
@@ -26,6 +28,17 @@ bool ChunksReachTheEnd(std::string_view bytes) {
     if (bytes.substr(at + 4, 4) == "IEND") return true;
   }
   return false;
+}
+
+// Faulting an atlas's memory in by small pages can take as long as decoding it.
+void AllocateInHugePages(std::vector<std::uint8_t>& pixels, std::size_t size) {
+  constexpr std::size_t kHugePage = 2 << 20;
+  pixels.reserve(size);
+  void* start = pixels.data();
+  std::size_t space = size;
+  if (std::align(kHugePage, kHugePage, start, space))
+    madvise(start, space - space % kHugePage, MADV_HUGEPAGE);
+  pixels.resize(size);
 }
 
 void Premultiply(std::span<std::uint8_t> pixels) {
@@ -55,7 +68,7 @@ std::optional<Image> DecodePng(std::string_view bytes) {
   png.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
   png.format = PNG_FORMAT_RGBA;
-  image->pixels.resize(PNG_IMAGE_SIZE(png));
+  AllocateInHugePages(image->pixels, PNG_IMAGE_SIZE(png));
   if (!png_image_finish_read(&png, nullptr, image->pixels.data(), 0, nullptr)) return std::nullopt;
   Premultiply(image->pixels);
   return image;

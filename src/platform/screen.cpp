@@ -138,6 +138,8 @@ void Screen::Paint(const DrawList& list, const Rect& view) {
                        batch.quads * kIndicesPerQuad);
     next += batch.quads * 4;
   }
+  // SDL measures fingers against the viewport, and they are wanted against the window.
+  SDL_RenderSetViewport(renderer_.get(), nullptr);
 }
 
 void Screen::Present() { SDL_RenderPresent(renderer_.get()); }
@@ -152,7 +154,6 @@ Image Screen::ReadPixels() {
   const Vec2 size = Size();
   Image image{static_cast<int>(size.x), static_cast<int>(size.y), {}};
   image.pixels.resize(std::size_t{kBytesPerPixel} * image.width * image.height);
-  SDL_RenderSetViewport(renderer_.get(), nullptr);
   if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
                            image.width * kBytesPerPixel) != 0) {
     return {};

@@ -1,0 +1,58 @@
+// The options are plain enough to do without the regular expressions, which are slow to compile and to start.
+#define CXXOPTS_NO_REGEX
+#include <cxxopts.hpp>
+
+#include <cstdlib>
+#include <iostream>
+#include <random>
+#include <stdexcept>
+
+#include "app/game.h"
+#include "engine/engine.h"
+#include "platform/environment.h"
+#include "platform/view.h"
+#include "platform/window_platform.h"
+
+namespace pip {
+namespace {
+
+constexpr char kProgram[] = "doctor-pip";
+constexpr char kTitle[] = "Doctor Pip";
+
+void Play(int argc, char** argv) {
+  cxxopts::Options options(kProgram,
+                           "Pip the bat rides a train and heals animals: a game for small children.");
+  auto add = options.add_options();
+  add("size", "The window's size", cxxopts::value<std::string>()->default_value("1280x800"), "WxH");
+  add("fullscreen", "Fill the screen");
+  add("help", "Show this help");
+  const cxxopts::ParseResult given = options.parse(argc, argv);
+  if (given.count("help")) {
+    std::cout << options.help();
+    return;
+  }
+  if (!given.unmatched().empty()) throw std::runtime_error("unknown option " + given.unmatched().front());
+
+  const auto size = ParseSize(given["size"].as<std::string>());
+  if (!size) throw std::runtime_error("--size takes a width and a height, as in 1280x800");
+  const auto resources = FindResourceFolder();
+  if (!resources) throw std::runtime_error("no resource folder beside the program or in ../share/doctor-pip");
+
+  WindowPlatform platform({kTitle, *size, given["fullscreen"].as<bool>(), *resources});
+  Engine engine(platform, std::random_device()());
+  StartGame();
+  platform.Run(engine);
+}
+
+}  // namespace
+}  // namespace pip
+
+int main(int argc, char** argv) {
+  try {
+    pip::Play(argc, argv);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& failure) {
+    std::cerr << pip::kProgram << ": " << failure.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,110 @@
+#include "platform/window_platform.h"
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include "engine/log.h"
+#include "platform/environment.h"
+#include "platform/image_file.h"
+#include "platform/input_reader.h"
+#include "platform/screen.h"
+#include "platform/speaker.h"
+#include "platform/step_timer.h"
+#include "platform/typesetter.h"
+#include "platform/view.h"
+
+namespace pip {
+namespace {
+
+constexpr int kRestMilliseconds = 100;
+
+std::atomic<bool> askedToEnd = false;
+
+void EndOnSignals() {
+  for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { askedToEnd = true; });
+}
+
+}  // namespace
+
+WindowPlatform::WindowPlatform(const Options& options) {
+  EndOnSignals();
+  // A child's first tap on a window in the background is meant for the game.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  screen_ = std::make_unique<Screen>(options.title, options.size,
+                                     options.fullscreen ? Screen::Mode::Fullscreen : Screen::Mode::Window);
+  // Nothing is typed, so no input method should take keys or show a keyboard.
+  SDL_StopTextInput();
+
+  device_.screen = ViewFor(screen_->Size());
+  device_.safeArea = Rect::Between({}, device_.screen);
+  device_.locale = SystemLocale();
+  device_.resourceFolder = options.resourceFolder;
+  device_.preferencesFile = PreferencesFile();
+  input_ = std::make_unique<InputReader>(device_.screen);
+  typesetter_ = std::make_unique<Typesetter>(options.resourceFolder);
+  speaker_ = std::make_unique<Speaker>();
+}
+
+WindowPlatform::~WindowPlatform() = default;
+
+void WindowPlatform::Run(Engine& engine) {
+  StepTimer timer(StepTimer::Clock::now());
+  while (PumpEvents()) {
+    if (IsMinimised()) {
+      RestWhileMinimised();
+      timer = StepTimer(StepTimer::Clock::now());
+      continue;
+    }
+    for (int steps = timer.TakeDueSteps(StepTimer::Clock::now()); steps > 0; --steps) engine.Step();
+    screen_->Paint(engine.Draw(), PlaceView(device_.screen, screen_->Size()));
+    screen_->Present();
+    std::this_thread::sleep_until(timer.NextStep());
+  }
+}
+
+bool WindowPlatform::PumpEvents() {
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(screen_->Window(), &width, &height);
+    input_->Read(event, Vec2(width, height));
+    if (event.type == SDL_QUIT) closed_ = true;
+  }
+  return !closed_ && !askedToEnd;
+}
+
+bool WindowPlatform::IsMinimised() const {
+  return SDL_GetWindowFlags(screen_->Window()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+}
+
+void WindowPlatform::RestWhileMinimised() {
+  speaker_->SetPaused(true);
+  while (PumpEvents() && IsMinimised()) SDL_WaitEventTimeout(nullptr, kRestMilliseconds);
+  speaker_->SetPaused(false);
+}
+
+std::vector<InputEvent> WindowPlatform::TakeEvents() { return input_->Take(); }
+
+std::optional<Image> WindowPlatform::DecodeImage(std::string_view bytes) const { return DecodePng(bytes); }
+
+Image WindowPlatform::DrawText(const TextLayout& layout) { return typesetter_->Draw(layout); }
+
+std::unique_ptr<DeviceTexture> WindowPlatform::MakeTexture(const Image& image) {
+  return screen_->MakeTexture(image);
+}
+
+std::shared_ptr<DeviceSound> WindowPlatform::OpenSound(const std::filesystem::path& file) {
+  return SoundFile::Open(file);
+}
+
+std::unique_ptr<Playback> WindowPlatform::Play(const std::shared_ptr<DeviceSound>& sound, float volume,
+                                               bool loop) {
+  return speaker_->GetMixer().Play(static_cast<const SoundFile&>(*sound), volume, loop);
+}
+
+void WindowPlatform::OpenUrl(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0) LogError("Cannot open " + url + ": " + SDL_GetError());
+}
+
+}  // namespace pip
