@@ -9,6 +9,7 @@
 
 #include "app/game.h"
 #include "engine/engine.h"
+#include "framework/config/settings.h"
 #include "platform/environment.h"
 #include "platform/view.h"
 #include "platform/window_platform.h"
@@ -17,7 +18,6 @@ namespace pip {
 namespace {
 
 constexpr char kProgram[] = "doctor-pip";
-constexpr char kTitle[] = "Doctor Pip";
 
 void Play(int argc, char** argv) {
   cxxopts::Options options(kProgram,
@@ -38,7 +38,7 @@ void Play(int argc, char** argv) {
   const auto resources = FindResourceFolder();
   if (!resources) throw std::runtime_error("no resource folder beside the program or in ../share/doctor-pip");
 
-  WindowPlatform platform({kTitle, *size, given["fullscreen"].as<bool>(), *resources});
+  WindowPlatform platform({kSettings.title, *size, given["fullscreen"].as<bool>(), *resources});
   Engine engine(platform, std::random_device()());
   StartGame();
   platform.Run(engine);

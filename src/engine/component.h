@@ -31,7 +31,7 @@ class Component : public Entity {
   template <class T, class R, class First, class... Rest, class... Bound>
   auto Call(R (T::*method)(First, Rest...), Bound... bound) {
     return Call([self = static_cast<T*>(this), method, bound...](auto&&... args) {
-      (self->*method)(bound..., std::forward<decltype(args)>(args)...);
+      return (self->*method)(bound..., std::forward<decltype(args)>(args)...);
     });
   }
   template <class F>

@@ -1,0 +1,25 @@
+#include "framework/boot/first_loader_general.h"
+
+#include "engine/scene.h"
+#include "framework/boot/loading_scene_controller.h"
+#include "framework/effects/camera_fade_controller.h"
+#include "framework/ui/popup_rate_app.h"
+
+namespace pip {
+
+void FirstLoader_General::OnInit() {
+  PopUp_RateApp::CountLaunch();
+  CameraFadeController::CameraFadeOut();
+  Invoke(&FirstLoader_General::Loading, CameraFadeController::timeCameraFade);
+}
+
+// Nothing waits for the preload: the menu loads for itself whatever has not arrived by then.
+void FirstLoader_General::Loading() {
+  LoadingSceneController::LoadLevelTexture(GAME_LIST::MainMenu);
+  CameraFadeController::CameraFadeIn();
+  Invoke(&FirstLoader_General::StartGame, CameraFadeController::timeCameraFade);
+}
+
+void FirstLoader_General::StartGame() { scenes::Load(kMainMenuScene); }
+
+}  // namespace pip

@@ -1,0 +1,228 @@
+#include "framework/textures/sprite_textures_controller.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/device.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/skeleton.h"
+
+namespace pip {
+
+namespace {
+
+constexpr int kLargestPlaceholderSide = 32;
+
+Texture* TextureOf(const Renderer* renderer) {
+  return renderer && renderer->material ? renderer->material->mainTexture.get() : nullptr;
+}
+
+const Texture* PlaceholderOf(const Renderer* renderer) {
+  const Texture* texture = TextureOf(renderer);
+  return texture && std::min(texture->Width(), texture->Height()) <= kLargestPlaceholderSide ? texture
+                                                                                             : nullptr;
+}
+
+// Moves a renderer from a released atlas to the one that was loaded in its place.
+void Repoint(Renderer* renderer) {
+  const Texture* old = TextureOf(renderer);
+  if (!old || old->OnDevice()) return;
+  // A skeleton's atlas is named without its suffix.
+  const std::string path = kAtlasFolder + "/" + old->name;
+  auto atlas = SpriteTexturesController::GetLoadedTexture(path);
+  if (!atlas) atlas = SpriteTexturesController::GetLoadedTexture(path + kSharpSuffix);
+  if (!atlas) return;
+  atlas->name = old->name;
+  atlas->filter = old->filter;
+  renderer->material->mainTexture = atlas;
+}
+
+}  // namespace
+
+void SpriteTexturesController::OnStart() {
+  ChangeTextures();
+  GetLoadTextureSize();
+}
+
+// --- Swapping placeholders
+
+void SpriteTexturesController::ChangeTextures(SceneObject& object) {
+  const auto atlas = LoadTexture(object);
+  if (!atlas) return;
+  Renderer& renderer = *object.Get<Renderer>();
+  auto shared = GetMaterialByTexture(atlas);
+  if (!shared) {
+    atlas->filter = renderer.material->mainTexture->filter;
+    shared = std::make_shared<Material>(*renderer.material);
+    shared->mainTexture = atlas;
+    SetMaterialByTexture(atlas, shared);
+  }
+  renderer.material = shared;
+}
+
+void SpriteTexturesController::ChangeTexturesAllChild(SceneObject& object) {
+  for (SceneObject* each : object.Subtree()) ChangeTextures(*each);
+}
+
+void SpriteTexturesController::ChangeAllTexturesInScene() {
+  for (SceneObject* object : FindObjectsInScene(true)) ChangeTextures(*object);
+}
+
+bool SpriteTexturesController::ChangeMaterials(SceneObject& object) {
+  auto* skeleton = object.Get<Skeleton>();
+  if (!skeleton || !skeleton->material) return false;
+  const Texture* placeholder = PlaceholderOf(skeleton);
+  if (!placeholder) return true;
+  if (const auto atlas = LoadTexture(placeholder->name, kAtlasFolder)) {
+    atlas->name = placeholder->name;
+    const auto own = std::make_shared<Material>();
+    own->name = skeleton->material->name;
+    own->mainTexture = atlas;
+    skeleton->material = own;
+  }
+  return true;
+}
+
+void SpriteTexturesController::ChangeMaterialsAllChild(SceneObject& object) {
+  for (SceneObject* each : object.Subtree()) ChangeMaterials(*each);
+}
+
+void SpriteTexturesController::ChangeAllMaterialsInScene() {
+  for (SceneObject* object : FindObjectsInScene(true)) ChangeMaterials(*object);
+}
+
+std::vector<SceneObject*> SpriteTexturesController::FindObjectsInScene(bool withInactive) {
+  std::vector<SceneObject*> found;
+  for (const SceneObject* root : RootObjects()) {
+    if (!root->IsActive()) continue;
+    const auto tree = root->Subtree(withInactive ? Search::WithInactive : Search::ActiveOnly);
+    found.insert(found.end(), tree.begin(), tree.end());
+  }
+  return found;
+}
+
+// --- Loading and lookup
+
+std::shared_ptr<Texture> SpriteTexturesController::LoadTexture(const std::string& path) {
+  if (auto loaded = GetLoadedTexture(path)) return loaded;
+  if (const auto resource = resources::Load(path)) return SaveTexture(path, *resource);
+  LogInfo(path + " Load Error text");
+  return nullptr;
+}
+
+std::shared_ptr<Texture> SpriteTexturesController::LoadTextureForScreen(const std::string& path) {
+  const auto sharp = IsScreenTall() ? LoadTexture(path + kSharpSuffix) : nullptr;
+  return sharp ? sharp : LoadTexture(path);
+}
+
+std::shared_ptr<Texture> SpriteTexturesController::LoadTexture(const std::string& imageName,
+                                                               const std::string& folder) {
+  return imageName.empty() ? nullptr : LoadTextureForScreen(folder + "/" + imageName);
+}
+
+std::shared_ptr<Texture> SpriteTexturesController::LoadTexture(const SceneObject& object,
+                                                               const std::string& folder) {
+  const Texture* placeholder = PlaceholderOf(object.Get<Renderer>());
+  return placeholder ? LoadTexture(placeholder->name, folder) : nullptr;
+}
+
+void SpriteTexturesController::LoadAllTexturesInScene() {
+  for (const SceneObject* object : FindObjectsInScene(false)) LoadTexture(*object);
+}
+
+bool SpriteTexturesController::IsScreenTall() { return device::ScreenSize().y > kPlainImageHeight; }
+
+std::shared_ptr<Texture> SpriteTexturesController::GetLoadedTexture(const std::string& key) {
+  const auto entry = std::ranges::find(texturesContainer, key, &TexturesContainer::name);
+  return entry == texturesContainer.end() ? nullptr : entry->texture;
+}
+
+std::shared_ptr<Texture> SpriteTexturesController::SaveTexture(const std::string& key, Resource& resource) {
+  const auto texture = Texture::Decode(resource);
+  if (!texture) {
+    LogInfo("Create Error texture");
+    return nullptr;
+  }
+  texture->name = GetTextureNameFromPath(key);
+  texturesContainer.push_back({texture, nullptr, key});
+  return texture;
+}
+
+std::string SpriteTexturesController::GetTextureNameFromPath(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == path.npos ? path : path.substr(slash + 1);
+}
+
+std::shared_ptr<Material> SpriteTexturesController::GetMaterialByTexture(
+    const std::shared_ptr<Texture>& texture) {
+  const auto entry = std::ranges::find(texturesContainer, texture, &TexturesContainer::texture);
+  return entry == texturesContainer.end() ? nullptr : entry->material;
+}
+
+void SpriteTexturesController::SetMaterialByTexture(const std::shared_ptr<Texture>& texture,
+                                                    std::shared_ptr<Material> material) {
+  const auto entry = std::ranges::find(texturesContainer, texture, &TexturesContainer::texture);
+  if (entry != texturesContainer.end()) entry->material = std::move(material);
+}
+
+// --- Releasing
+
+void SpriteTexturesController::removeTexture(const std::shared_ptr<Texture>& texture) {
+  const auto entry = std::ranges::find(texturesContainer, texture, &TexturesContainer::texture);
+  if (entry == texturesContainer.end()) return;
+  entry->texture->Release();
+  texturesContainer.erase(entry);
+}
+
+void SpriteTexturesController::removeAllTextures() {
+  for (const TexturesContainer& entry : std::vector(texturesContainer)) {
+    const bool stays = std::ranges::any_of(ExceptionUnloadingTextures, [&entry](const char* atlas) {
+      const std::string path = kAtlasFolder + "/" + atlas;
+      return entry.name == path || entry.name == path + kSharpSuffix;
+    });
+    if (!stays) removeTexture(entry.texture);
+  }
+  resources::ReleaseUnused();
+}
+
+void SpriteTexturesController::WP8UpdateAllTexturesAndMaterials(bool pause) {
+  const bool wasPaused = std::exchange(isPause, pause);
+  if (!wasPaused || pause) return;
+  updateAllTextures();
+  UpdateLoadedTextureInScene();
+  UpdateLoadedMaterialsInScene();
+}
+
+void SpriteTexturesController::updateAllTextures() {
+  for (const TexturesContainer& lost : std::exchange(texturesContainer, {})) {
+    lost.texture->Release();
+    LoadTexture(lost.name);
+  }
+}
+
+void SpriteTexturesController::UpdateLoadedTextureInScene() {
+  for (const SceneObject* object : FindObjectsInScene(true)) Repoint(object->Get<Renderer>());
+}
+
+void SpriteTexturesController::UpdateLoadedMaterialsInScene() {
+  for (const SceneObject* object : FindObjectsInScene(true)) Repoint(object->Get<Skeleton>());
+}
+
+// --- Diagnostics
+
+float SpriteTexturesController::GetLoadTextureSize() {
+  constexpr float kBytesPerPixel = 4;
+  float bytes = 0;
+  for (const auto& entry : texturesContainer)
+    bytes += kBytesPerPixel * entry.texture->Width() * entry.texture->Height();
+  LogInfo("Atlas count: " + std::to_string(texturesContainer.size()));
+  return bytes / 1024 / 1024;
+}
+
+void SpriteTexturesController::GetLoadTextureCount() {
+  LogInfo("Atlas count: " + std::to_string(texturesContainer.size()));
+  for (const auto& entry : texturesContainer) LogInfo(entry.name);
+}
+
+}  // namespace pip

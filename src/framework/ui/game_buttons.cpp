@@ -1,0 +1,55 @@
+#include "framework/ui/game_buttons.h"
+
+#include "engine/tween.h"
+#include "framework/config/config_main.h"
+#include "framework/textures/sprite_textures_controller.h"
+
+namespace pip {
+
+namespace {
+
+constexpr float kMargin = 10;
+constexpr float kDepthFromCamera = 5;
+constexpr float kSlideSpeed = 200;
+
+}  // namespace
+
+void GameButtons::OnCreate() {
+  SpriteTexturesController::ChangeTextures(Object());
+  // The level may hide it before its start, and that slide has to set out from the corner.
+  SetPosition();
+}
+
+void GameButtons::OnStart() {
+  ButtonsMain::OnStart();
+  SetPosition();
+}
+
+void GameButtons::SetPosition() {
+  if (buttonType == POPUP_BUTTONS_TYPE::none) return;
+  const Vec2 corner = (ConfigMain::CameraSize() - selfSprite->Bounds().Size()) / 2;
+  const float x = corner.x - kMargin - ConfigMain::SafeAres().x;
+  Object().SetLocalPosition(
+      {buttonType == POPUP_BUTTONS_TYPE::back ? -x : x, corner.y - kMargin, kDepthFromCamera});
+}
+
+void GameButtons::Show() {
+  if (isShow) return;
+  isShow = true;
+  isDisable = false;
+  StopAnimations();
+  SetPosition();
+  tween::MoveFrom(Object(), {.y = AboveView()}, {.speed = kSlideSpeed, .ease = Ease::OutBack, .local = true});
+}
+
+void GameButtons::Hide() {
+  if (!isShow) return;
+  isShow = false;
+  isDisable = true;
+  StopAnimations();
+  tween::MoveTo(Object(), {.y = AboveView()}, {.speed = kSlideSpeed, .ease = Ease::InBack, .local = true});
+}
+
+float GameButtons::AboveView() const { return (ConfigMain::CameraSize().y + selfSprite->Size().y) / 2; }
+
+}  // namespace pip

@@ -1,0 +1,99 @@
+#include "framework/ui/gift_box_controller.h"
+
+#include <numeric>
+
+#include "engine/random.h"
+#include "engine/tween.h"
+#include "framework/audio/play.h"
+#include "framework/textures/sprite_textures_controller.h"
+
+namespace pip {
+
+namespace {
+
+constexpr int kGifts = 16;
+constexpr int kCandyImages = 8;
+constexpr int kColumns = 4;
+constexpr Vec2 kFirstPlace{-280, 150};
+constexpr Vec2 kSpacing{180, -100};
+constexpr float kGiftZ = -0.1f;
+constexpr float kSlideTime = 1;
+
+}  // namespace
+
+void GiftBoxController::OnStart() {
+  Fill();
+  MovingObjectController& drag = *script_MovingObjectController;
+  drag.SetIsWaitForMove(true);
+  drag.OnMouseDown = Call(&GiftBoxController::OnMovingTouchDown);
+  drag.OnMouseUp = Call(&GiftBoxController::OnMovingTouchUp);
+  drag.OnMouseMove = Call(&GiftBoxController::OnMouseMove);
+  drag.OnMovePosition = ClampToView;
+}
+
+void GiftBoxController::Fill() {
+  std::vector<int> numbers(ImageCount());
+  std::iota(numbers.begin(), numbers.end(), 1);
+  for (int i = 0; i < kGifts; ++i) {
+    const int number = selfGiftType == GIFT_TYPE::bow ? TakeRandom(numbers) : numbers[RandomIndex(numbers)];
+    auto& sprite = Instantiate<Sprite>(prefab_GiftItemGO);
+    SceneObject& gift = sprite.Object();
+    SpriteTexturesController::ChangeTextures(gift);
+    sprite.SetImage(ImageName(number));
+    const Vec2 cell{static_cast<float>(i % kColumns), static_cast<float>(i / kColumns)};
+    gift.SetParent(Object());
+    gift.SetLocalPosition({kFirstPlace + kSpacing * cell, kGiftZ});
+    list_GiftItems.push_back(gift);
+    script_MovingObjectController->AddObjectToList(gift);
+  }
+}
+
+int GiftBoxController::ImageCount() const { return selfGiftType == GIFT_TYPE::bow ? kGifts : kCandyImages; }
+
+std::string GiftBoxController::ImageName(int number) const {
+  return (selfGiftType == GIFT_TYPE::bow ? "bow" : "candy") + std::to_string(number);
+}
+
+void GiftBoxController::Show(Vec3 from, Vec3 to) {
+  startPos = from;
+  Object().SetPosition(from);
+  tween::MoveTo(
+      Object(), tween::XY(to),
+      {.time = kSlideTime, .ease = Ease::OutBack, .onComplete = Call(&GiftBoxController::OnShowComplete)});
+}
+
+void GiftBoxController::OnShowComplete() {
+  OnGiftBoxShow();
+  script_MovingObjectController->SetIsWaitForMove(false);
+}
+
+void GiftBoxController::OnMovingTouchDown() {
+  SceneObject* chosen = script_MovingObjectController->GetMoveObject();
+  if (isHide || !chosen) return;
+  chosen->SetParent(animalCollider->Object());
+  for (const auto& gift : list_GiftItems) {
+    if (gift.Get() != chosen) script_MovingObjectController->RemoveObjectFromList(gift);
+  }
+  PlaySound(SOUND_TYPE::STAR_BUBBLE);
+  Hide();
+}
+
+void GiftBoxController::Hide() {
+  isHide = true;
+  tween::MoveTo(
+      Object(), tween::XY(startPos),
+      {.time = kSlideTime, .ease = Ease::InBack, .onComplete = Call(&GiftBoxController::OnHideComplete)});
+}
+
+void GiftBoxController::OnHideComplete() {
+  isHideComplete = true;
+  HideBox();
+}
+
+void GiftBoxController::HideBox() {
+  if (!isHideComplete || !isGiftComplete) return;
+  OnGiftBoxComplete();
+  Object().Destroy();
+}
+
+}  // namespace pip

@@ -1,0 +1,79 @@
+#include "framework/ui/popup_parent_lock.h"
+
+#include <charconv>
+
+#include "engine/random.h"
+#include "framework/audio/play.h"
+
+namespace pip {
+
+namespace {
+
+constexpr int kLargestAddend = 8;
+constexpr std::size_t kLongestAnswer = 3;
+
+}  // namespace
+
+void PopUp_ParentLock::OnStart() {
+  for (const auto& digit : numBtnArr) digit->OnButtonClick = Call(&PopUp_ParentLock::OnNumBtnClick);
+  applyBtn->OnButtonClick = Call(&PopUp_ParentLock::OnApplyBtnClick);
+  escBtn->OnButtonClick = Call(&PopUp_ParentLock::OnEscBtnClick);
+  decisionTxt->text.clear();
+  PopUp_Controller::OnStart();
+}
+
+void PopUp_ParentLock::OnShowStart() {
+  num1 = RandomInt(1, kLargestAddend + 1);
+  num2 = RandomInt(1, kLargestAddend + 1);
+  captionTxt->text = FlowingText("PopUpParentLock_Caption");
+  sampleTxt->text = std::to_string(num1) + "+" + std::to_string(num2) + "=";
+  applyBtnSprite = applyBtn->Object().Get<Sprite>();
+  ClearAnswer();
+  isApplyButtonClick = false;
+  OnPopUpHide = nullptr;
+}
+
+void PopUp_ParentLock::OnNumBtnClick(ButtonsMain& button) {
+  PlaySound(SOUND_TYPE::Button_Button_Tap);
+  decisionStr += button.Object().name;
+  decisionTxt->text = decisionStr;
+
+  int answer = 0;
+  std::from_chars(decisionStr.data(), decisionStr.data() + decisionStr.size(), answer);
+  ApplyBtnDisable(answer != num1 + num2);
+  ZerroTtnDisable(false);
+  if (decisionStr.size() >= kLongestAnswer) NumBtnDisable(true);
+}
+
+void PopUp_ParentLock::OnApplyBtnClick(ButtonsMain&) {
+  if (isApplyButtonClick) return;
+  PlaySound(SOUND_TYPE::Button_Button_Tap);
+  isApplyButtonClick = true;
+  HideAndRaise(OnPopUpParentLockApply);
+}
+
+void PopUp_ParentLock::OnEscBtnClick(ButtonsMain&) {
+  PlaySound(SOUND_TYPE::Button_Button_Tap);
+  ClearAnswer();
+  ZerroTtnDisable(true);
+}
+
+void PopUp_ParentLock::ClearAnswer() {
+  decisionStr.clear();
+  decisionTxt->text.clear();
+  ApplyBtnDisable(true);
+  NumBtnDisable(false);
+}
+
+void PopUp_ParentLock::ApplyBtnDisable(bool flag) {
+  if (applyBtn->isDisable == flag) return;
+  applyBtn->isDisable = flag;
+  if (applyBtnSprite) applyBtnSprite->SetImage(flag ? "Button_ApplyDisable" : "Button_ApplyEnable");
+  if (!flag) OnApplyBtnClick(*applyBtn);
+}
+
+void PopUp_ParentLock::NumBtnDisable(bool flag) {
+  for (const auto& digit : numBtnArr) digit->isDisable = flag;
+}
+
+}  // namespace pip
