@@ -1,6 +1,6 @@
 """One function for each speech synthesiser: it says a text into a WAV file.
 
-A speed is a percentage of the voice's own; `hertz` and `swing` are those of brighten().
+`speed` and `pitch` are percentages of the voice's own.
 """
 
 from pathlib import Path
@@ -23,11 +23,12 @@ def rhvoice(text, wav, voice, speed, hertz, swing):
     brighten(wav, hertz, swing)
 
 
-def pico(text, wav, voice, speed, hertz, swing):
-    # At its full volume the voice clips.
-    marked = f'<volume level="60"><speed level="{speed}"><pitch level="115">{text}'
-    run("pico2wave", "-l", voice, "-w", wav, marked + "</pitch></speed></volume>")
-    brighten(wav, hertz, swing)
+def pico(text, wav, voice, speed, pitch):
+    # The voice clips at full volume and is muffled. Closing the tags would add a click at the end.
+    marked = f'<volume level="40"><speed level="{speed}"><pitch level="{pitch}">{text}'
+    plain = wav.with_name("plain.wav")
+    run("pico2wave", "-l", voice, "-w", plain, marked)
+    run("sox", "-R", plain, wav, "treble", 8, 3000)
 
 
 def open_jtalk(text, wav, speed, semitones, warp):

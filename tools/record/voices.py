@@ -10,6 +10,7 @@ from scipy import signal
 
 import audio
 from clip import CONTENT, VOICE_LUFS, Clip, Limits
+from mandarin import mandarin
 from synthesisers import open_jtalk, pico, rhvoice
 
 SCRIPTS = CONTENT / "framework" / "audio" / "voices"
@@ -19,6 +20,14 @@ KBPS = 28
 # A speaker is any function of a text and the WAV file to say it into.
 SPEAKERS = {
     "en": partial(rhvoice, voice="slt", speed=84, hertz=228, swing=1.5),
+    "ru": partial(rhvoice, voice="anna", speed=78, hertz=245, swing=1.2),
+    "pt": partial(rhvoice, voice="Leticia-F123", speed=88, hertz=240, swing=1.2),
+    "de": partial(pico, voice="de-DE", speed=86, pitch=125),
+    "fr": partial(pico, voice="fr-FR", speed=80, pitch=125),
+    "es": partial(pico, voice="es-ES", speed=86, pitch=125),
+    "it": partial(pico, voice="it-IT", speed=86, pitch=125),
+    "ja": partial(open_jtalk, speed=90, semitones=12, warp=0.47),
+    "zh": partial(mandarin, syllable_seconds=0.26, hertz=275),
 }
 
 _RUMBLE_FILTER = signal.butter(2, 110, "highpass", fs=audio.RATE, output="sos")
