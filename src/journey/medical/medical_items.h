@@ -1,0 +1,41 @@
+#pragma once
+
+#include "journey/medical/medical_main.h"
+
+namespace pip {
+
+// An instrument: it arcs out of the bag, is carried to its spot on the animal, and arcs back.
+class MedicalItems : public MedicalMain {
+ public:
+  // Where an instrument lies once it is out: in front of every animal.
+  static constexpr float kRestingZ = -6;
+
+  Vec3 startPos;  // its target spot in the world
+
+  void OnShowComplete() override;
+  // From the bag, where it must lie already, to the bag's lower right.
+  void Show() override;
+  // If it has been given a smaller scale, it starts at full size and shrinks to that on the way.
+  void Hide(Vec3 endPos) override;
+  // Whether it has been brought to its spot.
+  virtual bool CheckPosition() const;
+
+  // Hide, shrinking to half its size so that it fits into the bag.
+  void HideAtHalfSize(Vec3 endPos);
+
+ protected:
+  void OnCreate() override { script_ChildObject = this; }
+
+  // The way out of the bag, growing to full size. Both points are for the instrument's middle, from the bag.
+  void ArcOut(Vec2 peak, Vec2 landing);
+  // The usual way out, ending that far below the bag.
+  void ArcOut(float drop);
+  bool IsWithin(float radius) const { return Distance(Object().Position().xy(), startPos.xy()) < radius; }
+  // Stops whatever moves it, and turns it to a pose.
+  void TurnTo(float degrees, float time = 0.2f);
+
+ private:
+  bool IsFullSize() const;
+};
+
+}  // namespace pip
