@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <opusfile.h>
 
+#include <fstream>
 #include <set>
 
 #include "engine/resources.h"
@@ -23,6 +24,17 @@ std::set<std::string> AllFiles(const ClipTable<Type>& table) {
   return files;
 }
 
+// The sample count in the header of the file's last page. The decoder skips a damaged first or last page in
+// silence, and leaves it out of its own total.
+std::int64_t DeclaredSamples(const std::filesystem::path& file) {
+  constexpr std::size_t kCountOffset = 6;
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes(std::istreambuf_iterator<char>(in), {});
+  std::int64_t count = 0;
+  bytes.copy(reinterpret_cast<char*>(&count), sizeof count, bytes.rfind("OggS") + kCountOffset);
+  return count;
+}
+
 // Decodes the whole clip. Empty when it is sound.
 std::string FaultOf(const std::string& path) {
   constexpr float kQuietestPeak = 0.02f;  // -34 dB
@@ -40,7 +52,7 @@ std::string FaultOf(const std::string& path) {
     decoded += frames;
     for (int i = 0; peak < kQuietestPeak && i < 2 * frames; ++i) peak = std::max(peak, std::abs(samples[i]));
   }
-  if (decoded != op_pcm_total(clip.get(), -1)) return "undecodable";
+  if (decoded + op_head(clip.get(), -1)->pre_skip != DeclaredSamples(*file)) return "undecodable";
   return peak < kQuietestPeak ? "silent" : "";
 }
 
