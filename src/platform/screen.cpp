@@ -4,13 +4,6 @@
 #include <cmath>
 #include <string_view>
 
-#ifdef __SANITIZE_ADDRESS__
-// What the graphics driver keeps in its globals would pass for a leak once it is unloaded, so it stays.
-extern "C" int dlclose(void*) noexcept { return 0; }
-// The session bus library, which SDL loads, loses a buffer of its own.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
-#endif
-
 namespace pip {
 namespace {
 
