@@ -88,9 +88,9 @@ struct Rect {
     return Between({std::min(x, o.x), std::min(y, o.y)},
                    {std::max(Right(), o.Right()), std::max(Top(), o.Top())});
   }
-  // The nearest point inside.
+  // The nearest point inside. A box of negative size tests its left and bottom edges first.
   constexpr Vec2 Clamp(Vec2 p) const {
-    return {std::max(x, std::min(p.x, Right())), std::max(y, std::min(p.y, Top()))};
+    return {p.x < x ? x : std::min(p.x, Right()), p.y < y ? y : std::min(p.y, Top())};
   }
   constexpr bool operator==(const Rect&) const = default;
 };

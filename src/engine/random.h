@@ -27,6 +27,7 @@ class RandomSource {
 // The run's own draws, seeded by the host.
 int RandomInt(int min, int max);
 float RandomReal(float min, float max);
+inline bool Chance(int inAHundred) { return RandomInt(0, 100) < inAHundred; }
 
 // An index into a list that is not empty.
 template <class List>

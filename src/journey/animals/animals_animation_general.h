@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+
+#include "engine/skeleton.h"
+#include "framework/input/touchable_item.h"
+#include "journey/animals/face_status.h"
+
+namespace pip {
+
+// On an animal's skeleton: plays its faces, blinks and footsteps, and reports taps on its body.
+class AnimalsAnimationGeneral : public touchableItem {
+ public:
+  using actionAnimalTouchEvent = Callback<>;
+
+  // Raised shortly after a touch ends on the body.
+  actionAnimalTouchEvent OnAnimalTouchDown;
+  Ref<Skeleton> selfAnim;
+
+  // An animal may change these as it gets better.
+  std::string strFaceHapy = "FaceHapy";
+  std::string strFaceNormal = "FaceNormal";
+  std::string strFaceSad = "FaceSad";
+  std::string strEyeClip = "Eye_clip";
+  std::string strEyeClipHapy = "Eye_clipHapy";
+
+  FACE_STATUS SelfFaceStatus() const { return selfFaceStatus; }
+
+  // Each cancels the faces still to come, and gives its clip's duration, or -1 without the clip.
+  float Happy() { return ShowFace(FACE_STATUS::hapy); }
+  float Normal() { return ShowFace(FACE_STATUS::normal); }
+  float Sad() { return ShowFace(FACE_STATUS::sad); }
+  void Happy(float delay) { Invoke(&AnimalsAnimationGeneral::Happy, delay); }
+  void Normal(float delay) { Invoke(&AnimalsAnimationGeneral::Normal, delay); }
+  void Sad(float delay) { Invoke(&AnimalsAnimationGeneral::Sad, delay); }
+  void StopFaceInvoke();
+  // Plays the present face again.
+  void SetFaceStatus() { ShowFace(selfFaceStatus); }
+
+  void StartEyeClip();
+  void EyeClip();
+  void StopEyeClip() { CancelInvoke(&AnimalsAnimationGeneral::EyeClip); }
+  void StartEyeStop();
+
+  void touchUp() override;
+
+ protected:
+  void OnStart() override;
+  // Gives the clip's duration, or -1 without the clip.
+  float Play(std::string_view clip);
+
+ private:
+  float ShowFace(FACE_STATUS face);
+  void OnAnimalTouchDownSend() { OnAnimalTouchDown(); }
+
+  FACE_STATUS selfFaceStatus = FACE_STATUS::normal;
+};
+
+}  // namespace pip

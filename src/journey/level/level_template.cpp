@@ -1,0 +1,115 @@
+#include "journey/level/level_template.h"
+
+#include "engine/assembly.h"
+#include "engine/camera.h"
+#include "framework/textures/sprite_textures_controller.h"
+#include "journey/hero/bat_template.h"
+#include "journey/level/level_touch_controller.h"
+#include "journey/train/train_template.h"
+
+namespace pip {
+namespace {
+
+constexpr float kRoadLength = 20000;
+constexpr float kStillLength = 2600;  // of a layer that follows the camera wholly
+constexpr Vec2 kAnimalSpacing{3450, 3550};
+
+// Before the first meeting and half-way between the others, where every width of view allows a picture.
+constexpr float kHidingPlaces[] = {1200, 1750, 4950, 5550, 8450, 9050, 11950, 12550};
+constexpr float kHidingPlaceY = -335;
+constexpr float kHidingPlaceZ = -3.3f;
+constexpr float kPictureBehindHidingPlace = 0.2f;
+
+Template SpriteTemplate(const Drawing& drawing, const std::string& part) {
+  return [&drawing, part](SceneObject& root) {
+    root.name = part;
+    AddSprite(root, drawing, part);
+  };
+}
+
+ParalaxObjectClass BuildLayer(const WorldPlan& world, const LayerPlan& plan) {
+  const Drawing& landscape = Drawing::Get(world.landscape);
+  const DrawingPart& tile = landscape.Part(plan.tile);
+  const Vec2 size = landscape.GetAtlas().Require(tile.image).frame.Size();
+  // The count of tiles is rounded, and so is the road's: a tile to spare keeps the end out of sight.
+  const float spare = plan.speed == Vec2{} ? 0 : size.x;
+  ParalaxObjectClass layer{
+      .name = plan.tile,
+      .prefab_LevelObject = SpriteTemplate(landscape, plan.tile),
+      .isFlip = plan.flip,
+      .levelContainerGO = NewObject(plan.tile, {0, tile.position.y, plan.z}),
+      .len = static_cast<int>(Lerp(kRoadLength, kStillLength, plan.speed.x) + spare),
+      .paralaxSpeed = plan.speed,
+      .decorationObjectsInfo = {.distanceBeetwenObjectsMin = plan.band.spacing.x,
+                                .distanceBeetwenObjectsMax = plan.band.spacing.y,
+                                .borderBottom = plan.band.feet.x - (tile.position.y - size.y / 2),
+                                .borderTop = (tile.position.y + size.y / 2) - plan.band.feet.y,
+                                .scaleObjectMax = plan.band.scale.x,
+                                .scaleObjectMin = plan.band.scale.y}};
+  if (!plan.band.prefix.empty()) {
+    const Drawing& sheet = Drawing::Get(world.decorations);
+    for (const DrawingPart* part : sheet.PartsStartingWith(plan.band.prefix)) {
+      layer.decorationObjectsInfo.decorationObjects.push_back(SpriteTemplate(sheet, part->name));
+    }
+  }
+  if (plan.furnish) plan.furnish(*layer.levelContainerGO);
+  return layer;
+}
+
+void AddHidingPlaces(SceneObject& road, const Drawing& sheet) {
+  const auto kinds = sheet.PartsStartingWith("hide_");
+  for (std::size_t i = 0; i < std::size(kHidingPlaces) && !kinds.empty(); ++i) {
+    const std::string& kind = kinds[i % kinds.size()]->name;
+    SceneObject& place = road.AddChild(kind);
+    place.SetPosition(Vec3{kHidingPlaces[i], kHidingPlaceY, kHidingPlaceZ});
+    AddSprite(place, sheet, kind);
+    place.Add<SpriteTexturesController>();
+    AddMark(place, sheet, kind + "_peep", kPictureBehindHidingPlace).Add<Landscape_HidenPoint>();
+  }
+}
+
+GameButtons& AddCornerButton(GameButtons::POPUP_BUTTONS_TYPE type, const char* part) {
+  SceneObject& object = Camera::Main().Object().AddChild(part);
+  auto& button = object.Add<GameButtons>();
+  button.buttonType = type;
+  button.useTouchBy = touchType::touchTestBy_mesh;
+  button.selfSprite = AddSprite(object, Drawing::Get("game_buttons"), part);
+  return button;
+}
+
+void AddTouchRouter() {
+  SceneObject& object = NewObject("touch router");
+  auto& taps = object.Add<TouchableObjectController>();
+  taps.useTouchBy = touchType::touchTestBy_mesh;
+  taps.touchObjectReturn = TouchableObjectController::TOUCH_OBJECT_RETURN::z_order_front;
+  object.Add<LevelTouchController>().script_TouchableObjectController = taps;
+}
+
+}  // namespace
+
+Landscape_ParalaxController& BuildLevel(const WorldPlan& plan) {
+  BuildTravellingBat(NewObject(""));
+  AddTouchRouter();
+
+  SceneObject& object = NewObject("level");
+  auto& level = object.Add<Landscape_ParalaxController>();
+  level.currentGame = plan.world;
+  level.batPointLeft = object.AddChild("left border");
+  level.batPointRight = object.AddChild("right border");
+  level.batPointTop = object.AddChild("top border");
+  level.batPointBottom = object.AddChild("bottom border");
+  level.buttonMainMenu = AddCornerButton(GameButtons::POPUP_BUTTONS_TYPE::back, "button_home");
+  level.buttonSkip = AddCornerButton(GameButtons::POPUP_BUTTONS_TYPE::skip, "button_skip");
+  level.prefab_Train = BuildTrain;
+
+  for (const LayerPlan& layer : plan.layers) level.paralax.push_back(BuildLayer(plan, layer));
+  const Ref<SceneObject> road = level.paralax.front().levelContainerGO;
+  AddHidingPlaces(*road, Drawing::Get(plan.decorations));
+  level.animalsDistanceBetween = kAnimalSpacing;
+  for (const Template& animal : plan.animals) {
+    level.prefabs_AnimalsObject.push_back({.prefabs_Animals = animal, .parentLayer = road});
+  }
+  return level;
+}
+
+}  // namespace pip
