@@ -1,0 +1,19 @@
+#pragma once
+
+#include "journey/medical/medical_items.h"
+
+namespace pip {
+
+// A tablet. It comes out of its bottle, not out of the bag.
+class MedicalTablet : public MedicalItems {
+ public:
+  bool isCanGet = false;  // it has popped out, and may be picked up
+
+  // Pops up from where it lies, just behind the bottle.
+  void Show() override;
+
+ private:
+  void OnTabletShowComplete();
+};
+
+}  // namespace pip

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "journey/medical/medical_tablet.h"
+
+namespace pip {
+
+// A bottle with one tablet in it.
+class MedicalTabletBottle : public MedicalItems {
+ public:
+  Ref<SceneObject> coverGO;
+  Ref<MedicalTablet> script_MedicalTablet;  // waits, switched off, on the spot that it must be brought to
+
+  // The cover hops aside and the tablet pops up.
+  void Open();
+  // After Open: the cover hops back, and the bottle returns to where it started.
+  void Close();
+
+ private:
+  // Its animal switches it off before this, so it starts when it is first shown: on the bag.
+  void OnStart() override { startPos = Object().Position(); }
+  void MoveCover(Callback<> onMoved);
+  void OnOpenComplete();
+  void OnCloseComplete() { HideAtHalfSize(startPos); }
+
+  std::vector<Vec3> path;  // the cover's
+};
+
+}  // namespace pip

@@ -1,0 +1,48 @@
+#include "journey/medical/medical_wipes.h"
+
+#include "engine/camera.h"
+#include "engine/random.h"
+#include "engine/tween.h"
+#include "framework/config/config_main.h"
+#include "framework/textures/sprite_textures_controller.h"
+
+namespace pip {
+
+namespace {
+
+constexpr std::string_view kDirtyImage = "wipes4";
+constexpr float kSpotRadius = 25;
+constexpr float kFallDepth = 1 / 1.5f;  // below the camera, in heights of the view
+constexpr float kFallSpeed = 650;
+constexpr float kTurnEndsEarlier = 0.1f;
+
+}  // namespace
+
+void MedicalWipes::OnCreate() {
+  SpriteTexturesController::ChangeTextures(Object());
+  MedicalItems::OnCreate();
+}
+
+void MedicalWipes::SetIsDirty(bool dirty) {
+  if (isDirty) return;
+  isDirty = dirty;
+  selfSprite->SetImage(kDirtyImage);
+}
+
+void MedicalWipes::SetScript_MedicalWipesBox(MedicalWipesBox& box) {
+  script_MedicalWipesBox = box;
+  box.SetWipesUsedCount(box.WipesUsedCount() + 1);
+}
+
+bool MedicalWipes::CheckPosition() const { return IsWithin(kSpotRadius); }
+
+void MedicalWipes::FallDown() {
+  const float endY = Camera::Main().Position().y - ConfigMain::CameraSize().y * kFallDepth;
+  const float time = std::abs(Object().Position().y - endY) / kFallSpeed;
+  tween::MoveTo(Object(), {.y = endY},
+                {.time = time, .ease = Ease::InBack, .onComplete = Call(&MedicalWipes::OnFallComplete)});
+  tween::RotateTo(Object(), static_cast<float>(RandomInt(-180, 180)),
+                  {.time = time - kTurnEndsEarlier, .ease = Ease::Linear});
+}
+
+}  // namespace pip
