@@ -1,0 +1,39 @@
+#include "journey/animals/animal_template.h"
+
+#include "engine/assembly.h"
+#include "journey/level/animals_listener.h"
+#include "journey/level/meeting_words.h"
+
+namespace pip {
+
+SceneObject& DressAnimal(AnimalsGeneral& animal, ANIMAL_TYPE type, const Drawing& drawing) {
+  SceneObject& root = animal.Object();
+  root.name = AnimalTypeToString(type);
+  animal.selfAnimalType = type;
+
+  SceneObject& body = root.AddChild("skeleton");
+  animal.selfAnim = Skeleton::AddTo(body, drawing);
+
+  animal.script_TouchableObjectController = root.Add<TouchableObjectController>();
+  animal.script_TouchableObjectController->useTouchBy = touchType::touchTestBy_mesh;
+  animal.script_MovingObjectController = root.Add<MovingObjectController>();
+  animal.script_MovingObjectController->touchType = touchType::touchTestBy_mesh;
+
+  auto& listener = AddListener(root, drawing.PlaceOf("bat_point"), drawing.PlaceOf("camera_point"));
+  listener.selfCollider = root.Add<BoxCollider>(drawing.Mark("trigger").Box());
+  listener.selfCollider->triggeredBy = kBatTag;
+  return body;
+}
+
+PolygonCollider& AddOutline(SceneObject& parent, const Drawing& drawing, std::string_view mark) {
+  auto& outline = parent.AddChild(std::string(mark)).Add<PolygonCollider>(drawing.Mark(mark).points);
+  outline.enabled = false;
+  return outline;
+}
+
+Sprite& AddOnBone(Skeleton& skeleton, std::string_view bone, float z) {
+  SceneObject& rider = skeleton.FindBone(bone)->Object().AddChild(std::string(bone), {0, 0, z});
+  return AddSprite(rider, skeleton.GetDrawing(), bone);
+}
+
+}  // namespace pip

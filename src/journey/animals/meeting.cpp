@@ -1,0 +1,48 @@
+#include "journey/animals/meeting.h"
+
+#include "framework/audio/play.h"
+#include "journey/hero/bat_controller.h"
+#include "journey/level/landscape_paralax_controller.h"
+
+namespace pip {
+
+void AnimalVoices::Introduce() const { PlaySound(sad, QueueVoice(find)); }
+
+void AnimalVoices::TellProblem() const { QueueVoice(problem, SoundTimeLeft(sad)); }
+
+float AnimalVoices::Thank(Praise praise) const {
+  if (praise == Praise::Queued) {
+    QueueVoice(VOICE_TYPE::HELP);
+  } else {
+    PlayVoice(VOICE_TYPE::HELP);
+  }
+  return QueueVoice(help);
+}
+
+void HideSkipButton() { TheLevel().buttonSkip->Hide(); }
+
+void AwaitFirstTap(AnimalsAnimationGeneral& animal, const Callback<>& onTap) {
+  BatAnimation().FaceSad();
+  TheBat().OnMouseTouchDown = onTap;
+  animal.OnAnimalTouchDown = onTap;
+}
+
+void AcceptFirstTap(AnimalsAnimationGeneral& animal) {
+  HideSkipButton();
+  TheBat().OnMouseTouchDown = nullptr;
+  animal.OnAnimalTouchDown = nullptr;
+  BatAnimation().FaceNormal();
+}
+
+void RemoveDecorationsBetween(float left, float right) {
+  const auto& layers = TheLevel().paralax;
+  if (layers.empty()) return;
+  for (const auto& decoration : layers.front().list_DecorationObjects) {
+    if (!decoration) continue;
+    const float x = decoration->Object().Position().x;
+    const float reach = decoration->Size().x / 2;
+    if (x + reach > left && x - reach < right) decoration->Object().Destroy();
+  }
+}
+
+}  // namespace pip

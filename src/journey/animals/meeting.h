@@ -1,0 +1,38 @@
+#pragma once
+
+#include "framework/audio/audio_types.h"
+#include "journey/animals/animals_animation_general.h"
+
+// The pieces of the frame in which every animal is met. Patient puts them together in the usual way.
+namespace pip {
+
+// What is said about one animal, and its two calls.
+struct AnimalVoices {
+  VOICE_TYPE find;
+  VOICE_TYPE problem;
+  VOICE_TYPE help;
+  SOUND_TYPE sad;
+  SOUND_TYPE happy;
+
+  // Queues the find voice, which the sad call follows.
+  void Introduce() const;
+  // Queues the problem voice, to begin when the sad call has ended.
+  void TellProblem() const;
+
+  enum class Praise { Queued, CutsIn };
+  // The praise for a healed animal, then its own help voice. Returns the seconds until that has ended.
+  float Thank(Praise praise) const;
+};
+
+void HideSkipButton();
+
+// The bat looks sad until the child taps it or the animal.
+void AwaitFirstTap(AnimalsAnimationGeneral& animal, const Callback<>& onTap);
+// The child has chosen to help: there is no skipping any more, and the bat cheers up.
+void AcceptFirstTap(AnimalsAnimationGeneral& animal);
+
+// Destroys the road's decorations that reach in between two world x positions, where they would be in the
+// way.
+void RemoveDecorationsBetween(float left, float right);
+
+}  // namespace pip

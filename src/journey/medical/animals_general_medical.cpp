@@ -1,0 +1,93 @@
+#include "journey/medical/animals_general_medical.h"
+
+#include "framework/audio/play.h"
+#include "journey/medical/kit_place.h"
+
+namespace pip {
+
+namespace {
+
+constexpr Vec3 kJustBehind{0, 0, 0.01f};
+// Nearer than the bat and all that it carries, but behind whatever is being dragged.
+constexpr float kBeforeTheKitZ = -9;
+
+}  // namespace
+
+void AnimalsGeneralMedical::OnStart() {
+  AnimalsGeneral::OnStart();
+  for (const auto& item : list_MedicalItem) {
+    item->OnMedicalHideComplete = Call(&AnimalsGeneralMedical::OnMedicalHideComplete);
+    item->OnMedicalShowComplete = Call(&AnimalsGeneralMedical::OnMedicalShowComplete);
+    item->Object().SetActive(false);
+  }
+}
+
+float AnimalsGeneralMedical::CalcufateSize(const MedicalMain& obj, const MedicalMain& bag) {
+  return bag.selfSprite->Size().x / obj.selfSprite->Size().x;
+}
+
+void AnimalsGeneralMedical::ShowMedicalItem(MedicalMain& item) {
+  SceneObject& object = item.Object();
+  object.SetParent(nullptr);
+  object.SetActive(true);
+  item.Script_ChildObject<MedicalItems>()->startPos = object.Position();
+  object.SetPosition(Bag().Object().Position() + kJustBehind);
+  const float scale = std::min(CalcufateSize(item, Bag()), 1.f);
+  object.SetLocalScale({scale, scale, scale});
+  item.Show();
+}
+
+void AnimalsGeneralMedical::SetBagTouchActive() {
+  MedicalBag& bag = Bag();
+  bag.script_FlashController->StartFlash();
+  bag.StartShake();
+  script_TouchableObjectController->AddWatchObject(bag.Object(), bag);
+}
+
+void AnimalsGeneralMedical::SetBagTouchUnActive() {
+  MedicalBag& bag = Bag();
+  bag.isFirstShake = true;
+  bag.script_FlashController->StopFlash();
+  bag.StopShake();
+  script_TouchableObjectController->RemoveWatchObject(script_TouchableObjectController->FirstTouched());
+  FadeOutSound(SOUND_TYPE::BOX_SHAKE, 0);
+  PlaySound(SOUND_TYPE::BOX_OPEN);
+}
+
+MedicalMain* AnimalsGeneralMedical::HeldItem() const {
+  const SceneObject* held = script_MovingObjectController->GetMoveObject();
+  return held ? held->Get<MedicalMain>() : nullptr;
+}
+
+MedicalMain* AnimalsGeneralMedical::TappedItem() const {
+  const auto& hits = script_TouchableObjectController->List_touched_objects();
+  return hits.empty() ? nullptr : hits.front().SelfComponent<MedicalMain>();
+}
+
+void AnimalsGeneralMedical::OpenBag() {
+  ShowItemNext();
+  SetBagTouchUnActive();
+}
+
+void AnimalsGeneralMedical::LeaveUnfinished(MedicalMain& item) {
+  // What counts is where the slide into view will end.
+  const Vec2 size = item.script_objectSizeGetter->Size();
+  const Rect box = Rect::Around(ItemMovePosition(item).xy() + item.script_objectSizeGetter->Offset(), size);
+  item.Object().SetZ(box.Overlaps(BatAndKitArea())
+                         ? kBeforeTheKitZ
+                         : script_MovingObjectController->GetMoveObjectStartPosition().z);
+  ItemMoveStartPosStart(item);
+}
+
+void AnimalsGeneralMedical::ReturnToBag(MedicalItems& item, Vec3 offset) {
+  script_MovingObjectController->RemoveObjectFromList(item.Object());
+  item.HideAtHalfSize(Bag().Object().Position() + offset);
+}
+
+void AnimalsGeneralMedical::DestroyKit() {
+  for (const auto& item : list_MedicalItem) {
+    if (item) item->Object().Destroy();
+  }
+}
+
+}  // namespace pip

@@ -1,0 +1,245 @@
+#include "worlds/africa/elephant/elephant.h"
+
+#include "engine/log.h"
+#include "journey/animals/gift_box.h"
+#include "journey/medical/medical_cream.h"
+#include "journey/medical/medical_spoon.h"
+#include "journey/medical/medical_swab.h"
+#include "worlds/africa/elephant/elephant_cream_drop.h"
+
+namespace pip {
+
+namespace {
+
+constexpr AnimalVoices kVoices{.find = VOICE_TYPE::AFRICA_FIND_ELEPHANT,
+                               .problem = VOICE_TYPE::AFRICA_PROBLEM_ELEPHANT,
+                               .help = VOICE_TYPE::AFRICA_HELP_ELEPHANT,
+                               .sad = SOUND_TYPE::ANIMAL_SAD_ELEPHANT,
+                               .happy = SOUND_TYPE::ANIMAL_HAPPY_ELEPHANT};
+
+constexpr float kSadAfter = 0.5f;
+constexpr float kMudPerSpoonful = 2.9f;  // in patches: the spoon is full just before the last is gone
+constexpr float kPauseAfterUncapping = 0.1f;
+constexpr Vec3 kDropPlace{0, 32, -0.1f};  // from its pimple
+constexpr float kBehindTheBag = 0.2f;
+constexpr float kBoxBeforeTheBat = 0.1f;
+constexpr float kPauseBeforeTrumpet = 0.1f;
+constexpr float kShortestJoy = 1;
+
+}  // namespace
+
+Africa_Animals_Elephant::Africa_Animals_Elephant() : Patient(kVoices) {}
+
+// --- The course of the treatment
+
+void Africa_Animals_Elephant::OnStart() {
+  Patient::OnStart();
+  script_ElephantGiftBox->Object().SetActive(false);
+  script_ElephantGiftBox->OnGiftBoxComplete = Call(&Elephant::OnGiftBoxComplete);
+  script_ElephantDirtyController->OnElephantDirtyClean = Call(&Elephant::OnElephantDirtyClean);
+  script_ElephantPimplesController->OnElephantPimplesClean = Call(&Elephant::OnElephantPimplesClean);
+  script_ElephantSoresController->OnElephantSoresClean = Call(&Elephant::OnElephantSoresClean);
+  for (const auto step :
+       {&Elephant::ShowSpoon, &Elephant::ShowCream, &Elephant::ShowSwab, &Elephant::ShowGifts}) {
+    list_ShowFunction.push_back(Call(step));
+  }
+  Animation().Sad(kSadAfter);
+}
+
+void Africa_Animals_Elephant::BeginTreatment() {
+  Bag().Show();
+  Cap().Show();
+}
+
+void Africa_Animals_Elephant::OnMedicalShowComplete(MedicalMain& item) {
+  switch (item.selfItemType) {
+    case MEDICAL_ITEMS_TYPE::bag:
+      Animation().Sad();
+      SetBagTouchActive();
+      break;
+    case MEDICAL_ITEMS_TYPE::cap:
+      break;
+    case MEDICAL_ITEMS_TYPE::bucket:
+      PlayVoice(VOICE_TYPE::BUCKET);
+      break;
+    case MEDICAL_ITEMS_TYPE::spoon:
+      script_MovingObjectController->AddObjectToList(item.Object());
+      PlayVoice(VOICE_TYPE::AFRICA_ELEPHANT_CLEAN);
+      break;
+    case MEDICAL_ITEMS_TYPE::cream:
+      script_TouchableObjectController->AddWatchObject(item.Object(), item);
+      PlayVoice(VOICE_TYPE::AFRICA_ELEPHANT_SPOT);
+      break;
+    case MEDICAL_ITEMS_TYPE::swab:
+      script_MovingObjectController->AddObjectToList(item.Object());
+      PlayVoice(VOICE_TYPE::AFRICA_ELEPHANT_SCRATCH);
+      break;
+    default:
+      script_MovingObjectController->AddObjectToList(item.Object());
+  }
+}
+
+void Africa_Animals_Elephant::OnElephantDirtyClean() {
+  Animation().Happy();
+  Bag().Hide();
+  Bucket().OnBucketItemDropDown = Call(&Elephant::OnBucketItemDropDown);
+  Bucket().Show();
+}
+
+void Africa_Animals_Elephant::OnBucketItemDropDown(MedicalMain* /*item*/) {
+  Bag().Show();
+  Bucket().Hide();
+}
+
+void Africa_Animals_Elephant::OnMedicalHideComplete(MedicalMain& item) {
+  switch (item.selfItemType) {
+    case MEDICAL_ITEMS_TYPE::cream:
+      Animation().Sad();
+      SetBagTouchActive();
+      break;
+    case MEDICAL_ITEMS_TYPE::swab:
+      Bag().Hide();
+      Cap().Hide();
+      break;
+    case MEDICAL_ITEMS_TYPE::cap:
+      ShowItemNext();
+      break;
+    default:
+      break;
+  }
+}
+
+void Africa_Animals_Elephant::ShowGifts() {
+  Animation().Normal();
+  script_ElephantGiftBox->animalCollider = elephantPolygoneCollider2d;
+  script_ElephantGiftBox->script_Africa_Animals_ElephantAnimation = script_Africa_Animals_ElephantAnimation;
+  RaiseGiftBox(*script_ElephantGiftBox, kBoxBeforeTheBat);
+}
+
+void Africa_Animals_Elephant::OnGiftBoxComplete() {
+  DestroyKit();
+  script_ElephantGiftBox->Object().Destroy();
+  const float time = FinishTreatment(AnimalVoices::Praise::Queued);
+  LogInfo("The elephant is thanked for " + std::to_string(time) + " s");
+  PlaySound(kVoices.happy, time + kPauseBeforeTrumpet);
+  Animation().Normal(std::max(time, kShortestJoy));
+}
+
+// --- Gestures
+
+void Africa_Animals_Elephant::OnTouchableObjectTouchDown() {
+  MedicalMain* item = TappedItem();
+  if (!CheckCremeDown(item) && item == &Bag()) OpenBag();
+}
+
+void Africa_Animals_Elephant::OnMovingObjectTouchDown() {
+  MedicalMain* item = HeldItem();
+  if (!item) return;
+  ItemMoveStartPosStop(item->Object());
+  if (CheckSpoonDown(item)) return;
+  PlaySound(SOUND_TYPE::TOOL_OTHER);
+  if (auto* cream = dynamic_cast<MedicalCream*>(item)) cream->Get();
+  if (auto* swab = dynamic_cast<MedicalSwab*>(item)) swab->Get();
+}
+
+void Africa_Animals_Elephant::OnMovingObjectMove() {
+  MedicalMain* item = HeldItem();
+  if (!CheckSpoonMove(item) && !CheckCremeMove(item)) CheckSwabMove(item);
+}
+
+void Africa_Animals_Elephant::OnMovingObjectTouchUp() {
+  MedicalMain* item = HeldItem();
+  if (!item) return;
+  script_MovingObjectController->SetMovingObjectNull();
+  if (!CheckSpoonUp(item) && !CheckCremeUp(item) && !CheckSwabUp(item)) LeaveUnfinished(*item);
+}
+
+// --- The spoon
+
+bool Africa_Animals_Elephant::CheckSpoonDown(MedicalMain* item) {
+  if (!dynamic_cast<MedicalSpoon*>(item)) return false;
+  PlaySound(SOUND_TYPE::ITEM_NAPKIN);
+  return true;
+}
+
+bool Africa_Animals_Elephant::CheckSpoonMove(MedicalMain* item) {
+  auto* spoon = dynamic_cast<MedicalSpoon*>(item);
+  if (!spoon) return false;
+  const float removed = script_ElephantDirtyController->CheckDirty(spoon->Object());
+  spoon->SetDirtyPercent(spoon->DirtyPercent() + removed / kMudPerSpoonful);
+  if (removed == 0) {
+    FadeOutSound(SOUND_TYPE::ITEM_RUB, 0);
+  } else if (!IsSoundPlaying(SOUND_TYPE::ITEM_RUB)) {
+    PlaySound(SOUND_TYPE::ITEM_RUB);
+  }
+  return true;
+}
+
+bool Africa_Animals_Elephant::CheckSpoonUp(MedicalMain* item) {
+  if (!dynamic_cast<MedicalSpoon*>(item) || !Bucket().AddItems(item->Object(), false)) return false;
+  script_MovingObjectController->RemoveObjectFromList(item->Object());
+  FadeOutSound(SOUND_TYPE::ITEM_RUB, 0);
+  PlayVoice(VOICE_TYPE::TRUE);
+  return true;
+}
+
+// --- The cream and the swab
+
+bool Africa_Animals_Elephant::CheckCremeDown(MedicalMain* item) {
+  auto* cream = dynamic_cast<MedicalCream*>(item);
+  if (!cream) return false;
+  cream->HideCup();
+  script_TouchableObjectController->RemoveWatchObject(cream->Object());
+  script_MovingObjectController->AddObjectToList(cream->Object());
+  // The press that took the cap off must not pick the tube up too.
+  script_MovingObjectController->SetIsWaitForMove(true);
+  script_MovingObjectController->SetIsWaitForMove(false, kPauseAfterUncapping);
+  return true;
+}
+
+bool Africa_Animals_Elephant::CheckCremeMove(MedicalMain* item) {
+  const auto* cream = dynamic_cast<MedicalCream*>(item);
+  if (!cream) return false;
+  if (Sprite* pimple = script_ElephantPimplesController->CheckPimples(*cream)) {
+    SceneObject& drop = cream->CreateDrop();
+    drop.SetParent(pimple->Object());
+    drop.SetLocalPosition(kDropPlace);
+    PlaySound(SOUND_TYPE::TOOL_WATER);
+    pimple->colour = Colour::White(ElephatntCreamDrop::kTreatedAlpha);
+    drop.Get<ElephatntCreamDrop>()->StartDropShow(*pimple);
+  }
+  return true;
+}
+
+bool Africa_Animals_Elephant::CheckCremeUp(MedicalMain* item) {
+  auto* cream = dynamic_cast<MedicalCream*>(item);
+  if (!cream) return false;
+  cream->Put();
+  return PutAwayIf(script_ElephantPimplesController->IsClean(), *cream);
+}
+
+bool Africa_Animals_Elephant::CheckSwabMove(MedicalMain* item) {
+  const auto* swab = dynamic_cast<MedicalSwab*>(item);
+  if (!swab) return false;
+  if (ElephantSores* sore = script_ElephantSoresController->CheckPimples(*swab->workPointGO)) {
+    sore->StartTreat();
+    PlaySound(SOUND_TYPE::ITEM_PAINT);
+  }
+  return true;
+}
+
+bool Africa_Animals_Elephant::CheckSwabUp(MedicalMain* item) {
+  auto* swab = dynamic_cast<MedicalSwab*>(item);
+  if (!swab) return false;
+  swab->Put();
+  return PutAwayIf(script_ElephantSoresController->IsClean(), *swab);
+}
+
+bool Africa_Animals_Elephant::PutAwayIf(bool finished, MedicalItems& tool) {
+  if (!finished) return false;
+  ReturnToBag(tool, {0, -tool.selfSprite->Size().y / 2, kBehindTheBag});
+  PlayVoice(VOICE_TYPE::TRUE);
+  return true;
+}
+
+}  // namespace pip
