@@ -1,6 +1,11 @@
 #include "app/game.h"
 
 #include "engine/scene.h"
+#include "framework/config/config_main.h"
+#include "worlds/africa/africa_scene.h"
+#include "worlds/autumn/autumn_scene.h"
+#include "worlds/sea/sea_scene.h"
+#include "worlds/winter/winter_scene.h"
 
 namespace pip {
 namespace {
@@ -11,6 +16,10 @@ constexpr char kFirstScene[] = "First";
 
 void StartGame() {
   scenes::Register(kFirstScene, [] {});
+  scenes::Register(ConfigMain::GetStringByGameList(GAME_LIST::Afrika), BuildAfricaScene);
+  scenes::Register(ConfigMain::GetStringByGameList(GAME_LIST::Sea), BuildSeaScene);
+  scenes::Register(ConfigMain::GetStringByGameList(GAME_LIST::Autumn), BuildAutumnScene);
+  scenes::Register(ConfigMain::GetStringByGameList(GAME_LIST::Winter), BuildWinterScene);
   scenes::Load(kFirstScene);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/assembly.h"
 #include "engine/camera.h"
+#include "framework/config/config_main.h"
 #include "framework/textures/sprite_textures_controller.h"
 #include "journey/hero/bat_template.h"
 #include "journey/level/level_touch_controller.h"
@@ -15,10 +16,13 @@ constexpr float kStillLength = 2600;  // of a layer that follows the camera whol
 constexpr Vec2 kAnimalSpacing{3450, 3550};
 
 // Before the first meeting and half-way between the others, where every width of view allows a picture.
-constexpr float kHidingPlaces[] = {1200, 1750, 4950, 5550, 8450, 9050, 11950, 12550};
+constexpr float kHidingPlaces[] = {1200, 1750, 4950, 5400, 8420, 8850, 11880, 12300};
 constexpr float kHidingPlaceY = -335;
 constexpr float kHidingPlaceZ = -3.3f;
 constexpr float kPictureBehindHidingPlace = 0.2f;
+constexpr float kBeforeTiles = -1;
+
+float LayerLength(float speed) { return Lerp(kRoadLength, kStillLength, speed); }
 
 Template SpriteTemplate(const Drawing& drawing, const std::string& part) {
   return [&drawing, part](SceneObject& root) {
@@ -38,7 +42,7 @@ ParalaxObjectClass BuildLayer(const WorldPlan& world, const LayerPlan& plan) {
       .prefab_LevelObject = SpriteTemplate(landscape, plan.tile),
       .isFlip = plan.flip,
       .levelContainerGO = NewObject(plan.tile, {0, tile.position.y, plan.z}),
-      .len = static_cast<int>(Lerp(kRoadLength, kStillLength, plan.speed.x) + spare),
+      .len = static_cast<int>(LayerLength(plan.speed.x) + spare),
       .paralaxSpeed = plan.speed,
       .decorationObjectsInfo = {.distanceBeetwenObjectsMin = plan.band.spacing.x,
                                 .distanceBeetwenObjectsMax = plan.band.spacing.y,
@@ -86,6 +90,21 @@ void AddTouchRouter() {
 }
 
 }  // namespace
+
+Template Landmark(const WorldPlan& plan, const std::string& part) {
+  return [place = Drawing::Get(plan.landscape).PlaceOf(part), &sheet = Drawing::Get(plan.decorations),
+          part](SceneObject& layer) {
+    SceneObject& object = layer.AddChild(part, {0, 0, kBeforeTiles});
+    object.SetPosition(place);
+    AddSprite(object, sheet, part);
+    object.Add<SpriteTexturesController>();
+  };
+}
+
+Vec2 LayerSpan(float speed) {
+  const float start = -ConfigMain::CameraSize().x;
+  return {start, start + LayerLength(speed)};
+}
 
 Landscape_ParalaxController& BuildLevel(const WorldPlan& plan) {
   BuildTravellingBat(NewObject(""));

@@ -37,6 +37,13 @@ struct WorldPlan {
   std::vector<Template> animals;  // in the order of the road
 };
 
+// Furnishes a layer with a part of the world's sheet, just in front of its tiles, at the landscape's mark of
+// the same name.
+Template Landmark(const WorldPlan& plan, const std::string& part);
+
+// The first and the last x of a layer of that horizontal speed that can come into view.
+Vec2 LayerSpan(float speed);
+
 // Makes a world's scene: the level, the bat, the touch router, the corner buttons and the backpack.
 // The parts of the sheet named "hide_..." become hiding places, each with its mark "<part>_peep".
 Landscape_ParalaxController& BuildLevel(const WorldPlan& plan);

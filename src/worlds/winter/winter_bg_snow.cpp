@@ -25,8 +25,6 @@ constexpr int kShortestSpin = 40;
 constexpr int kLongestSpin = 79;
 constexpr int kClockwisePercent = 51;
 
-bool Chance(int percent) { return RandomInt(0, 100) < percent; }
-
 float RandomSize(int kind) {
   if (kind != kPuffKind) return RandomReal(kSmall, kLargestCrystal);
   return Chance(kSmallPuffPercent) ? kSmall : kLargePuff;

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace pip {
+
+void BuildAfricaScene();
+
+}  // namespace pip

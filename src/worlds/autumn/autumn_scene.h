@@ -1,0 +1,7 @@
+#pragma once
+
+namespace pip {
+
+void BuildAutumnScene();
+
+}  // namespace pip

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace pip {
+
+void BuildSeaScene();
+
+}  // namespace pip

@@ -1,0 +1,14 @@
+#include "worlds/winter/winter_scene.h"
+
+#include "journey/level/countryside.h"
+#include "worlds/winter/snow_template.h"
+
+namespace pip {
+
+void BuildWinterScene() {
+  constexpr Vec2 kTreeSpacing{190, 340};
+  BuildLevel(CountrysidePlan(GAME_LIST::Winter, "winter", kTreeSpacing));
+  AddSnowfall();
+}
+
+}  // namespace pip
