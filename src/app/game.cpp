@@ -1,7 +1,10 @@
 #include "app/game.h"
 
 #include "engine/scene.h"
+#include "framework/boot/game_list.h"
 #include "framework/config/config_main.h"
+#include "journey/menu/interludes.h"
+#include "journey/menu/main_menu_scene.h"
 #include "worlds/africa/africa_scene.h"
 #include "worlds/autumn/autumn_scene.h"
 #include "worlds/sea/sea_scene.h"
@@ -15,7 +18,9 @@ constexpr char kFirstScene[] = "First";
 }  // namespace
 
 void StartGame() {
-  scenes::Register(kFirstScene, [] {});
+  scenes::Register(kFirstScene, BuildFirstScene);
+  scenes::Register(kMainMenuScene, BuildMainMenuScene);
+  scenes::Register(kLoadingScene, BuildLoadingScene);
   scenes::Register(ConfigMain::GetStringByGameList(GAME_LIST::Afrika), BuildAfricaScene);
   scenes::Register(ConfigMain::GetStringByGameList(GAME_LIST::Sea), BuildSeaScene);
   scenes::Register(ConfigMain::GetStringByGameList(GAME_LIST::Autumn), BuildAutumnScene);

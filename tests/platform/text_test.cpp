@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <numeric>
 
 #include "paths/paths.h"
@@ -49,6 +50,18 @@ TEST(Typesetter, DrawsEveryLanguageAndShrinksItToFit) {
     EXPECT_NEAR(Ink(typesetter.Draw({text, 400, {150, 50}})) / Ink(tight), 1, 0.01);
   }
   EXPECT_FALSE(typesetter.Covers("🦒"));
+}
+
+TEST(Typesetter, HasEveryGlyphOfTheGamesTexts) {
+  Typesetter typesetter(BuiltResources());
+  int files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(BuiltResources() / "Localization")) {
+    if (!entry.is_regular_file()) continue;
+    ++files;
+    std::ifstream file(entry.path());
+    for (std::string line; std::getline(file, line);) EXPECT_TRUE(typesetter.Covers(line)) << line;
+  }
+  EXPECT_GT(files, 0);
 }
 
 TEST(Typesetter, GivesAnImageForAnyLayout) {
