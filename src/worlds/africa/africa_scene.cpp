@@ -1,13 +1,14 @@
 #include "worlds/africa/africa_scene.h"
 
 #include "journey/level/countryside.h"
+#include "worlds/africa/elephant/elephant_template.h"
 
 namespace pip {
 
 void BuildAfricaScene() {
   constexpr Vec2 kTreeSpacing{240, 430};
   WorldPlan plan = CountrysidePlan(GAME_LIST::Afrika, "africa", kTreeSpacing);
-  plan.animals = {};
+  plan.animals = {BuildElephant};
   BuildLevel(plan);
 }
 
