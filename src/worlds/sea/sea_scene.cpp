@@ -12,12 +12,13 @@ namespace {
 constexpr char kLandscape[] = "sea_landscape";
 constexpr char kSheet[] = "sea_decorations";
 
-constexpr float kSeaSpeed = 0.5f;
+constexpr float kSeaSpeed = 0.45f;
+constexpr float kOffingSpeed = 0.68f;
 constexpr float kOnTheTiles = -0.2f;
 // Less than a line's width, so that their faded ends overlap.
 constexpr float kSurfSpacing = 600;
-constexpr float kWaveSpacing = 220;
-constexpr Vec2 kWaveScale{1, 0.5f};  // of the nearest and of the farthest
+constexpr float kWaveSpacing = 320;
+constexpr float kFarWaveScale = 0.55f;
 
 Sprite& AddWater(SceneObject& layer, std::string_view part, Vec2 place) {
   SceneObject& object = layer.AddChild(std::string(part), {0, 0, kOnTheTiles});
@@ -33,17 +34,18 @@ void AddSurf(SceneObject& sand) {
   }
 }
 
-void AddWaves(SceneObject& sea) {
-  const Rect swell = Drawing::Get(kLandscape).Mark("swell").Box();
-  const auto kinds = Drawing::Get(kSheet).PartsStartingWith("wave_");
-  const Vec2 span = LayerSpan(kSeaSpeed);
-  for (float x = span.x; x < span.y; x += kWaveSpacing) {
-    const float distance = RandomReal(0, 1);
-    Sprite& wave =
-        AddWater(sea, kinds[RandomIndex(kinds)]->name, {x, Lerp(swell.Bottom(), swell.Top(), distance)});
-    wave.scale = wave.scale * Lerp(kWaveScale.x, kWaveScale.y, distance);
-    wave.Object().Add<SeaBgWaveController>().selfSprite = wave;
-  }
+// Scatters waves along a layer of that speed, at the heights of the landscape's box `mark`.
+Template Waves(std::string_view mark, float speed, float scale) {
+  return
+      [swell = Drawing::Get(kLandscape).Mark(mark).Box(), span = LayerSpan(speed), scale](SceneObject& sea) {
+        const auto kinds = Drawing::Get(kSheet).PartsStartingWith("wave_");
+        for (float x = span.x; x < span.y; x += kWaveSpacing) {
+          const std::string& kind = kinds[RandomIndex(kinds)]->name;
+          Sprite& wave = AddWater(sea, kind, {x, RandomReal(swell.Bottom(), swell.Top())});
+          wave.scale = {scale, scale};
+          wave.Object().Add<SeaBgWaveController>().selfSprite = wave;
+        }
+      };
 }
 
 }  // namespace
@@ -57,13 +59,19 @@ void BuildSeaScene() {
        .band = {"road_", {170, 340}, {-280, -110}, {1, 0.62f}},
        .furnish = AddSurf},
       {.tile = "surf", .z = 4, .speed = {0.15f, 0}},
+      // So deep that its boats and islets stay behind the swimmers.
       {.tile = "sea",
-       .z = 14,
+       .z = 16,
        .speed = {kSeaSpeed, 0},
-       .band = {"sea_", {210, 420}, {178, 520}, {1, 0.5f}},
-       .furnish = AddWaves},
-      {.tile = "islands",
+       .band = {"sea_", {300, 560}, {176, 280}, {1, 0.8f}},
+       .furnish = Waves("swell", kSeaSpeed, 1)},
+      {.tile = "offing",
        .z = 20,
+       .speed = {kOffingSpeed, 0},
+       .band = {"sea_", {280, 540}, {490, 630}, {0.62f, 0.36f}},
+       .furnish = Waves("far_swell", kOffingSpeed, kFarWaveScale)},
+      {.tile = "islands",
+       .z = 24,
        .speed = {0.8f, 0},
        .band = {"sky_", {330, 600}, {870, 1020}, {0.6f, 0.95f}}},
       {.tile = "haze", .z = 26, .speed = {0.9f, 0}, .furnish = Landmark(plan, "rainbow")},
