@@ -1,0 +1,14 @@
+#include "playtest/meetings.h"
+
+namespace pip::playtest {
+
+void PlayMeeting(Hand& hand, SceneObject& met) {
+  if (auto* cloud = met.Get<StarsGeneral>()) return PlayStars(hand, *cloud);
+  AnimalsGeneral& animal = *met.Get<AnimalsGeneral>();
+  switch (animal.selfAnimalType) {
+    default:
+      throw Stuck("nobody knows how to heal " + AnimalTypeToString(animal.selfAnimalType));
+  }
+}
+
+}  // namespace pip::playtest

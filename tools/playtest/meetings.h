@@ -1,0 +1,18 @@
+#pragma once
+
+#include "journey/animals/animals_general.h"
+#include "journey/stars/stars_general.h"
+#include "playtest/hand.h"
+
+// How the careful player behaves at each meeting. Each function looks at the stage as it is now and makes one
+// gesture, or waits a little; it is called again and again until the meeting ends. It keeps nothing between
+// calls and may be cut short at any step, so it must be able to carry on from any state. It reads the scene,
+// and never changes it but through the hand.
+namespace pip::playtest {
+
+// Whichever of those below fits.
+void PlayMeeting(Hand& hand, SceneObject& met);
+
+void PlayStars(Hand& hand, StarsGeneral& cloud);
+
+}  // namespace pip::playtest
