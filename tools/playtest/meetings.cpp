@@ -6,6 +6,8 @@ void PlayMeeting(Hand& hand, SceneObject& met) {
   if (auto* cloud = met.Get<StarsGeneral>()) return PlayStars(hand, *cloud);
   AnimalsGeneral& animal = *met.Get<AnimalsGeneral>();
   switch (animal.selfAnimalType) {
+    case ANIMAL_TYPE::AFRICA_ELEPHANT:
+      return PlayElephant(hand, animal);
     default:
       throw Stuck("nobody knows how to heal " + AnimalTypeToString(animal.selfAnimalType));
   }

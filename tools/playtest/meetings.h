@@ -14,5 +14,6 @@ namespace pip::playtest {
 void PlayMeeting(Hand& hand, SceneObject& met);
 
 void PlayStars(Hand& hand, StarsGeneral& cloud);
+void PlayElephant(Hand& hand, AnimalsGeneral& animal);
 
 }  // namespace pip::playtest

@@ -1,0 +1,167 @@
+#include "worlds/africa/elephant/elephant.h"
+
+#include "../meeting_test.h"
+#include "engine/camera.h"
+#include "engine/random.h"
+#include "journey/hero/bat_controller.h"
+#include "journey/level/landscape_paralax_controller.h"
+#include "journey/medical/medical_cream.h"
+#include "playtest/animals/gestures.h"
+#include "worlds/africa/africa_scene.h"
+
+namespace pip {
+namespace {
+
+using enum MEDICAL_ITEMS_TYPE;
+using ::testing::ElementsAreArray;
+
+class ElephantTest : public MeetingTest {
+ protected:
+  void Begin() { elephant = Meet<Africa_Animals_Elephant>(BuildAfricaScene); }
+
+  MovingObjectController& Drag() { return *elephant->script_MovingObjectController; }
+  SceneObject& Piece(MEDICAL_ITEMS_TYPE type) { return elephant->GetMedicalItem(type)->Object(); }
+
+  void PlayUntilHolding(MEDICAL_ITEMS_TYPE type) {
+    ASSERT_TRUE(PlayUntil([&] { return Drag().GetMoveObject() == &Piece(type); }));
+  }
+  // Carries what is in the hand so that its middle is there, and lets go.
+  void DropAt(SceneObject& held, Vec2 place) {
+    hand->Carry([&] { return held.Get<Sprite>()->Bounds().Centre(); }, place);
+    hand->Release();
+    hand->Wait(1);
+  }
+
+  Ref<Africa_Animals_Elephant> elephant;
+};
+
+TEST_F(ElephantTest, AFullTreatmentIsHeardInOrderAndLeavesNothingBehind) {
+  Begin();
+  hand->WaitUntil([] { return !IsVoicePlaying(); }, 30);
+  ASSERT_TRUE(PlayToTheEnd());
+  hand->Wait(0.3f);
+
+  // clang-format off
+  EXPECT_THAT(Heard(), ElementsAreArray({
+      "FIND", "AFRICA_FIND_ELEPHANT", "ANIMAL_SAD_ELEPHANT", "AFRICA_PROBLEM_ELEPHANT",
+      "STAR_BELL", "BOX_SHAKE", "BOX_OPEN", "AFRICA_ELEPHANT_CLEAN", "ITEM_NAPKIN", "ITEM_RUB",
+      "BUCKET", "TRUE", "ITEM_BUCKET",
+      "STAR_BELL", "BOX_SHAKE", "BOX_OPEN", "AFRICA_ELEPHANT_SPOT", "STAR_BUBBLE", "TOOL_OTHER", "TOOL_WATER", "TRUE",
+      "BOX_SHAKE", "BOX_OPEN", "AFRICA_ELEPHANT_SCRATCH", "TOOL_OTHER", "ITEM_PAINT", "TRUE",
+      "AFRICA_ELEPHANT_BOW", "STAR_BUBBLE", "STAR_BELL", "TRUE",
+      "HELP", "AFRICA_HELP_ELEPHANT", "ANIMAL_HAPPY_ELEPHANT"}));
+  // clang-format on
+
+  for (const auto& piece : elephant->list_MedicalItem) EXPECT_FALSE(piece);
+  for (const Sprite* sprite : elephant->Object().GetAllInChildren<Sprite>()) {
+    EXPECT_EQ(sprite->colour.a, 0) << sprite->Object().name;
+  }
+  EXPECT_EQ(elephant->script_Africa_Animals_ElephantAnimation->SelfFaceStatus(), FACE_STATUS::normal);
+}
+
+TEST_F(ElephantTest, TheBucketDoesNotTakeTheSpoonBeforeItHasCome) {
+  Begin();
+  PlayUntilHolding(spoon);
+  const Ref<SceneObject> tool = Piece(spoon);
+  hand->Carry([&] { return tool->Position().xy(); }, Piece(bucket).Position().xy());
+  ASSERT_TRUE(elephant->GetMedicalItem<MedicalBucket>(bucket)->IsContainsCheck(*tool));
+  hand->Release();
+  hand->Wait(2);
+
+  EXPECT_EQ(playtest::FirstDraggable(Drag()), tool.Get());
+  EXPECT_TRUE(PlayToTheEnd());
+}
+
+TEST_F(ElephantTest, AnUnfinishedToolIsLeftInViewAndNeverBehindTheBatOrTheBag) {
+  Begin();
+  for (const auto type : {spoon, cream, swab}) {
+    PlayUntilHolding(type);
+    SceneObject& tool = Piece(type);
+    SCOPED_TRACE(tool.name);
+    const Rect view = Camera::Main().View();
+    DropAt(tool, {view.Right() - 5, view.Bottom() + 5});
+    EXPECT_EQ(tool.Position().z, MedicalItems::kRestingZ);
+    const Rect box = tool.Get<Sprite>()->Bounds();
+    EXPECT_LE(box.Right(), view.Right() + 0.1f);
+    EXPECT_GE(box.Bottom(), view.Bottom() - 0.1f);
+
+    for (const SceneObject* cover : {&TheBat().Object(), &Piece(bag)}) {
+      ASSERT_TRUE(playtest::PickUp(*hand, Drag(), tool));
+      DropAt(tool, cover->Position().xy());
+      EXPECT_LT(tool.Position().z, cover->Position().z);
+    }
+  }
+}
+
+TEST_F(ElephantTest, ThePressThatUncapsTheCreamDoesNotDragIt) {
+  Begin();
+  const Ref<MedicalCream> tube = elephant->GetMedicalItem<MedicalCream>(cream);
+  ASSERT_TRUE(PlayUntil([&] { return !tube->creamCapSprite->Object().Parent(); }));
+  const Vec3 place = tube->Object().Position();
+  hand->MoveTo(hand->Position() + Vec2{200, 100}, 300);
+  EXPECT_EQ(tube->Object().Position(), place);
+  EXPECT_TRUE(hand->WaitUntil([&] { return !tube->creamCapSprite; }, 10));
+}
+
+TEST_F(ElephantTest, TheChosenBowMayBeLaidAsideAndIsTheOneThatIsWorn) {
+  Begin();
+  const Ref<ElephantGiftBox> box = elephant->script_ElephantGiftBox;
+  const MovingObjectController& drag = *box->script_MovingObjectController;
+  ASSERT_TRUE(PlayUntil([&] { return playtest::FirstDraggable(drag) != nullptr; }));
+  // Any but the one that the bone is drawn with.
+  SceneObject& bow = *box->Gifts()[box->Gifts()[4]->Get<Sprite>()->ImageName() == "bow1" ? 8 : 4];
+  const std::string image = bow.Get<Sprite>()->ImageName();
+  const Bone& worn = *elephant->selfAnim->FindBone("Bow");
+
+  ASSERT_TRUE(playtest::PickUp(*hand, drag, bow));
+  DropAt(bow, TheBat().Object().Position().xy());
+  hand->Wait(3);
+  EXPECT_FALSE(worn.shown);
+  EXPECT_LT(bow.Position().z, TheBat().Object().Position().z);
+
+  ASSERT_TRUE(PlayToTheEnd());
+  EXPECT_TRUE(worn.shown);
+  EXPECT_EQ(worn.ImageName(), image);
+}
+
+TEST_F(ElephantTest, ASkippedElephantIgnoresTapsAndIsHealedAtTheNextMeeting) {
+  Begin();
+  PressSkip();
+  ASSERT_TRUE(IsMeetingOver());
+  hand->Tap(elephant->selfAnim->Bounds().Centre());
+  hand->Tap(TheBat().Object().Position().xy());
+  hand->Wait(0.5f);
+  EXPECT_FALSE(Piece(bag).IsActive());
+
+  ComeBack();
+  hand->Tap(TheBat().Object().Position().xy());
+  EXPECT_TRUE(Piece(bag).IsActive());
+  EXPECT_FALSE(TheLevel().buttonSkip->IsShow());
+  EXPECT_TRUE(PlayToTheEnd());
+}
+
+class ElephantWithAToddlerTest : public ElephantTest, public ::testing::WithParamInterface<bool> {};
+
+// Moments of careful play, cut short by taps and drops anywhere below the corner buttons.
+TEST_P(ElephantWithAToddlerTest, CanAlwaysBeHealed) {
+  options.touch = GetParam();
+  Begin();
+  RandomSource dice(7);
+  const auto anywhere = [&] {
+    const Rect view = Camera::Main().View();
+    return Vec2{dice.Real(view.Left() + 1, view.Right() - 1), dice.Real(view.Bottom() + 1, view.Top() - 160)};
+  };
+  for (int round = 0; round < 150; ++round) {
+    if (PlayUntil([&] { return IsMeetingOver(); }, dice.Real(0.1f, 2))) return;
+    if (hand->IsDown()) hand->MoveTo(anywhere(), 4000);
+    hand->Tap(hand->Position());
+    if (IsMeetingOver()) return;
+    hand->Tap(anywhere());
+  }
+  EXPECT_TRUE(PlayToTheEnd());
+}
+
+INSTANTIATE_TEST_SUITE_P(ByFingerAndByMouse, ElephantWithAToddlerTest, ::testing::Bool());
+
+}  // namespace
+}  // namespace pip

@@ -1,0 +1,117 @@
+#include "meeting_test.h"
+
+#include <algorithm>
+
+#include "engine/camera.h"
+#include "engine/clock.h"
+#include "framework/audio/play.h"
+#include "framework/audio/sound_defines.h"
+#include "framework/audio/voice_defines.h"
+#include "journey/hero/bat_controller.h"
+#include "journey/level/animals_listener.h"
+#include "journey/level/landscape_paralax_controller.h"
+#include "playtest/meetings.h"
+
+namespace pip {
+namespace {
+
+struct CutShort {};
+
+// The first value that can play the file, or nothing.
+template <class Type>
+std::string NameOf(const ClipTable<Type>& table, const std::string& file) {
+  for (const auto& row : table) {
+    if (std::ranges::count(row.files, file) > 0) return std::string(row.name);
+  }
+  return {};
+}
+
+void PutBatAt(Vec2 place) {
+  TheBat().Object().SetPosition(place);
+  Camera::Main().Object().SetPosition(Vec2{place.x, 0});
+  TheLevel().ParalaxUpdate();
+}
+
+}  // namespace
+
+MeetingTest::MeetingTest() { options.size = {1024, 768}; }
+
+void MeetingTest::TearDown() {
+  if (session) {
+    EXPECT_EQ(session->Errors(), 0);
+  }
+}
+
+void MeetingTest::Load(void (*buildWorld)()) {
+  session = std::make_unique<playtest::Session>(options);
+  hand = std::make_unique<playtest::Hand>(*session);
+  hand->WaitUntil([] { return scenes::Current() == "MainMenu"; }, 30);
+  scenes::Register("Meeting", [buildWorld] {
+    buildWorld();
+    Find<Landscape_ParalaxController>()->prefab_Train = nullptr;
+  });
+  scenes::Load("Meeting");
+  hand->Wait(2);
+  FadeOutVoices(VOICE_TYPE::ALL, 0);
+  TheBat().SetIsActive(true);
+}
+
+void MeetingTest::Approach(AnimalsGeneral& animal) {
+  met_ = animal;
+  Forget();
+  const Rect trigger = animal.Object().Get<AnimalsListener>()->selfCollider->Bounds();
+  PutBatAt({trigger.Left(), 0});
+  ASSERT_TRUE(hand->WaitUntil([] { return TheLevel().buttonSkip->IsShow(); }, 20));
+  session->Step();
+}
+
+void MeetingTest::ComeBack() {
+  ASSERT_TRUE(hand->WaitUntil([] { return TheBat().IsActive(); }, 20));
+  PutBatAt({1000, 0});
+  const Collider& trigger = *met_->Object().Get<AnimalsListener>()->selfCollider;
+  ASSERT_TRUE(hand->WaitUntil([&] { return trigger.enabled; }, 20));
+  Approach(*met_);
+}
+
+void MeetingTest::PressSkip() {
+  hand->Wait(1);
+  hand->Tap(playtest::Hand::Aim(TheLevel().buttonSkip->selfSprite->Bounds(), "the skip button"));
+}
+
+bool MeetingTest::PlayUntil(const std::function<bool()>& done, float seconds) {
+  float left = seconds;
+  session->afterStep.push_back([&] {
+    left -= clocks::kStep;
+    if (left <= 0 || done()) throw CutShort{};
+  });
+  try {
+    while (!done()) playtest::PlayMeeting(*hand, met_->Object());
+  } catch (const CutShort&) {
+  }
+  session->afterStep.pop_back();
+  return done();
+}
+
+bool MeetingTest::IsMeetingOver() const { return !TheBat().script_AnimalsListener; }
+
+bool MeetingTest::PlayToTheEnd() {
+  return PlayUntil([&] { return IsMeetingOver(); });
+}
+
+std::vector<std::string> MeetingTest::Heard() const {
+  const auto& played = session->Machine().Played();
+  std::vector<std::string> names;
+  for (std::size_t i = forgotten_; i < played.size(); ++i) {
+    const std::string file = played[i].stem();
+    std::string name =
+        NameOf(SoundDefines::Table(), file) + NameOf(VoiceDefines::Table(options.language), file);
+    if (name == "MENU_YES") name = "TRUE";  // they share their takes
+    if (name.empty() || name == "WING" || (!names.empty() && names.back() == name)) continue;
+    names.push_back(name);
+  }
+  return names;
+}
+
+void MeetingTest::Forget() { forgotten_ = session->Machine().Played().size(); }
+
+}  // namespace pip

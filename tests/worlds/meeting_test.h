@@ -1,0 +1,58 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene.h"
+#include "journey/animals/animals_general.h"
+#include "playtest/hand.h"
+
+namespace pip {
+
+// A real world without its trains, in which the bat is set down right in front of one animal.
+class MeetingTest : public ::testing::Test {
+ protected:
+  MeetingTest();
+
+  // Builds the scene, and runs until that animal's game has started.
+  template <class Animal>
+  Animal& Meet(void (*buildWorld)()) {
+    Load(buildWorld);
+    Animal& animal = *Find<Animal>();
+    Approach(animal);
+    return animal;
+  }
+  // For a second meeting: the bat keeps away until a skipped animal can be met again.
+  void ComeBack();
+  void PressSkip();
+
+  // The careful player plays until the condition holds, which may be in the middle of a gesture: the hand
+  // stays as it is then. False when that takes more than the time given.
+  bool PlayUntil(const std::function<bool()>& done, float seconds = 180);
+  bool PlayToTheEnd();
+  bool IsMeetingOver() const;
+
+  // The names of the voices and sounds that have started since the bat came, or since Forget. One that
+  // follows itself is listed once, and the bat's wings are left out.
+  std::vector<std::string> Heard() const;
+  void Forget();
+
+  // May be changed before Meet. The view is the narrowest that there is.
+  playtest::Options options;
+  std::unique_ptr<playtest::Session> session;
+  std::unique_ptr<playtest::Hand> hand;
+
+ private:
+  void TearDown() override;
+  void Load(void (*buildWorld)());
+  void Approach(AnimalsGeneral& animal);
+
+  Ref<AnimalsGeneral> met_;
+  std::size_t forgotten_ = 0;
+};
+
+}  // namespace pip
