@@ -8,6 +8,8 @@ void PlayMeeting(Hand& hand, SceneObject& met) {
   switch (animal.selfAnimalType) {
     case ANIMAL_TYPE::AFRICA_ELEPHANT:
       return PlayElephant(hand, animal);
+    case ANIMAL_TYPE::AFRICA_GIRAFFE:
+      return PlayGiraffe(hand, animal);
     default:
       throw Stuck("nobody knows how to heal " + AnimalTypeToString(animal.selfAnimalType));
   }

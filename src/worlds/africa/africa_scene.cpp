@@ -2,13 +2,14 @@
 
 #include "journey/level/countryside.h"
 #include "worlds/africa/elephant/elephant_template.h"
+#include "worlds/africa/giraffe/giraffe_template.h"
 
 namespace pip {
 
 void BuildAfricaScene() {
   constexpr Vec2 kTreeSpacing{240, 430};
   WorldPlan plan = CountrysidePlan(GAME_LIST::Afrika, "africa", kTreeSpacing);
-  plan.animals = {BuildElephant};
+  plan.animals = {BuildElephant, BuildGiraffe};
   BuildLevel(plan);
 }
 

@@ -1,0 +1,357 @@
+#include "worlds/africa/giraffe/giraffe.h"
+
+#include "engine/camera.h"
+#include "journey/hero/bat_controller.h"
+#include "journey/medical/medical_scraft.h"
+#include "journey/medical/medical_wipes.h"
+
+namespace pip {
+
+namespace {
+
+constexpr AnimalVoices kVoices{.find = VOICE_TYPE::AFRICA_FIND_GIRAFFE,
+                               .problem = VOICE_TYPE::AFRICA_PROBLEM_GIRAFFE,
+                               .help = VOICE_TYPE::AFRICA_HELP_GIRAFFE,
+                               .sad = SOUND_TYPE::ANIMAL_SAD_GIRAFFE,
+                               .happy = SOUND_TYPE::ANIMAL_HAPPY_GIRAFFE};
+
+constexpr Vec3 kJustBehind{0, 0, 0.1f};
+constexpr float kJoyAfterWipes = 1;
+constexpr float kPauseBeforeScarves = 2;
+
+// The row of scarves: from the giraffe across, and from the bottom of the view up.
+constexpr Vec3 kFirstScarf{-730, 100, -5};
+constexpr float kScarfSpacing = 240;
+
+}  // namespace
+
+Africa_Animals_Girafe::Africa_Animals_Girafe() : Patient(kVoices) {}
+
+// --- The course of the treatment
+
+void Africa_Animals_Girafe::OnStart() {
+  Patient::OnStart();
+  for (const auto step : {&Giraffe::ShowTemp, &Giraffe::ShowIce, &Giraffe::ShowWipesBox,
+                          &Giraffe::ShowTabletBottle, &Giraffe::ShowScraft}) {
+    list_ShowFunction.push_back(Call(step));
+  }
+  Animation().Sad();
+  Animation().SpotShow();
+  Animation().SpotNoseShow();
+}
+
+void Africa_Animals_Girafe::StartGame() {
+  Patient::StartGame();
+  Animation().SnizeStart();
+}
+
+void Africa_Animals_Girafe::SkipGame() {
+  Patient::SkipGame();
+  Animation().SnizeStop();
+  Animation().Sad();
+}
+
+void Africa_Animals_Girafe::BeginTreatment() {
+  Bag().Show();
+  Cap().Show();
+}
+
+void Africa_Animals_Girafe::OnMedicalShowComplete(MedicalMain& item) {
+  switch (item.selfItemType) {
+    case MEDICAL_ITEMS_TYPE::bag:
+      SetBagTouchActive();
+      break;
+    case MEDICAL_ITEMS_TYPE::cap:
+      break;
+    case MEDICAL_ITEMS_TYPE::bucket:
+      PlayVoice(VOICE_TYPE::BUCKET);
+      break;
+    case MEDICAL_ITEMS_TYPE::temp:
+      script_MovingObjectController->AddObjectToList(item.Object());
+      PlayVoice(VOICE_TYPE::AFRICA_GIRAFFE_TEMP);
+      break;
+    case MEDICAL_ITEMS_TYPE::ice:
+      script_MovingObjectController->AddObjectToList(item.Object());
+      PlayVoice(VOICE_TYPE::AFRICA_GIRAFFE_ICE);
+      break;
+    case MEDICAL_ITEMS_TYPE::wipes_box:
+      script_TouchableObjectController->AddWatchObject(item.Object(), item);
+      PlayVoice(VOICE_TYPE::AFRICA_GIRAFFE_NOSE);
+      break;
+    case MEDICAL_ITEMS_TYPE::tablet_bottle:
+      script_TouchableObjectController->AddWatchObject(item.Object(), item, touchType::touchTestBy_collider);
+      Tablet().OnMedicalShowComplete = Call(&Giraffe::OnMedicalShowComplete);
+      PlaySound(SOUND_TYPE::ITEM_GLASS);
+      PlayVoice(VOICE_TYPE::AFRICA_GIRAFFE_TABLET);
+      break;
+    case MEDICAL_ITEMS_TYPE::scraft:
+      script_MovingObjectController->AddObjectToList(item.Object());
+      PlayVoice(VOICE_TYPE::AFRICA_GIRAFFE_SCARF);
+      break;
+    default:
+      script_MovingObjectController->AddObjectToList(item.Object());
+  }
+}
+
+void Africa_Animals_Girafe::OnMedicalHideComplete(MedicalMain& item) {
+  switch (item.selfItemType) {
+    case MEDICAL_ITEMS_TYPE::temp:
+      Invoke(&AnimalsGeneralMedical::SetBagTouchActive, Animation().SnotShow());
+      break;
+    case MEDICAL_ITEMS_TYPE::bucket:
+      Bag().Show();
+      Animation().Happy();
+      Animation().Normal(kJoyAfterWipes);
+      break;
+    case MEDICAL_ITEMS_TYPE::tablet_bottle:
+      item.Object().SetActive(false);
+      Animation().Normal();
+      Ice().Object().SetParent(nullptr);
+      ReturnToBag(Ice(), kJustBehind);
+      break;
+    case MEDICAL_ITEMS_TYPE::ice:
+      Bag().Hide();
+      Cap().Hide();
+      Invoke(&AnimalsGeneral::ShowItemNext, kPauseBeforeScarves);
+      break;
+    case MEDICAL_ITEMS_TYPE::scraft:
+      OnHealed();
+      break;
+    default:
+      break;
+  }
+}
+
+void Africa_Animals_Girafe::OnHealed() {
+  DestroyKit();
+  const float time = FinishTreatment(AnimalVoices::Praise::Queued);
+  PlaySound(kVoices.happy, time);
+  Animation().Normal(time);
+  BatAnimation().FaceNormal();
+}
+
+// --- Gestures
+
+void Africa_Animals_Girafe::OnTouchableObjectTouchDown() {
+  MedicalMain* item = TappedItem();
+  if (auto* bottle = dynamic_cast<MedicalTabletBottle*>(item)) {
+    bottle->Open();
+    script_TouchableObjectController->RemoveWatchObject(bottle->Object());
+    PlaySound(SOUND_TYPE::STAR_BUBBLE);
+  } else if (dynamic_cast<MedicalWipesBox*>(item)) {
+    TakeWipe();
+  } else if (dynamic_cast<MedicalBag*>(item)) {
+    OpenBag();
+  }
+}
+
+void Africa_Animals_Girafe::OnMovingObjectTouchDown() {
+  MedicalMain* item = HeldItem();
+  if (!item) return;
+  ItemMoveStartPosStop(item->Object());
+  PlaySound(SOUND_TYPE::TOOL_OTHER);
+  switch (item->selfItemType) {
+    case MEDICAL_ITEMS_TYPE::temp:
+      Animation().SnizeStop();
+      Animation().MouthOpen();
+      break;
+    case MEDICAL_ITEMS_TYPE::ice:
+      Animation().SpotFlash();
+      break;
+    case MEDICAL_ITEMS_TYPE::wipes:
+      if (!item->Script_ChildObject<MedicalWipes>()->IsDirty()) Animation().SnotRun();
+      break;
+    case MEDICAL_ITEMS_TYPE::tablet:
+      if (Tablet().isCanGet) {
+        Animation().MouthOpen();
+      } else {
+        item->Object().SetZ(script_MovingObjectController->GetMoveObjectStartPosition().z);
+        script_MovingObjectController->SetMovingObjectNull();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void Africa_Animals_Girafe::OnMovingObjectTouchUp() {
+  MedicalMain* item = HeldItem();
+  if (!item) return;
+  script_MovingObjectController->SetMovingObjectNull();
+  if (CheckTemp(item) || CheckIceUp(item) || CheckWipesUp(item) || CheckTabletUp(item) || CheckScraftUp(item))
+    return;
+  LeaveUnfinished(*item);
+}
+
+void Africa_Animals_Girafe::Wear(MedicalItems& item, std::string_view bone) {
+  script_MovingObjectController->RemoveObjectFromList(item.Object());
+  item.Object().SetPosition(item.startPos);
+  item.Object().SetParent(selfAnim->FindBone(bone)->Object());
+}
+
+// --- The thermometer and the ice
+
+bool Africa_Animals_Girafe::CheckTemp(MedicalMain* item) {
+  auto* temp = dynamic_cast<MedicalTemp*>(item);
+  if (!temp) return false;
+  if (!temp->CheckPosition()) {
+    Animation().Sad();
+    Animation().SnizeStart();
+    return false;
+  }
+  Animation().SnizeStop();
+  Animation().MouthOpen();
+  Wear(*temp, "head");
+  PlayVoice(VOICE_TYPE::TRUE);
+  temp->OnTempScriptComplete = Call(&Giraffe::OnTempScriptComplete);
+  temp->StartShake(MedicalTemp::CHANGE_TYPE::increase);
+  return true;
+}
+
+void Africa_Animals_Girafe::ShowIce() {
+  Ice().script_MedicalTemp = Temp();
+  ShowMedicalItem(Ice());
+}
+
+bool Africa_Animals_Girafe::CheckIceUp(MedicalMain* item) {
+  auto* ice = dynamic_cast<MedicalIce*>(item);
+  if (!ice) return false;
+  Animation().SpotFlashStop();
+  if (!ice->CheckPosition()) {
+    Animation().MouthOpen();
+    return false;
+  }
+  Animation().SpotHide();
+  Wear(*ice, "head");
+  ice->OnIceScriptComplete = Call(&Giraffe::OnIceScriptComplete);
+  ice->StartScript();
+  PlaySound(SOUND_TYPE::TOOL_WATER);
+  PlayVoice(VOICE_TYPE::TRUE);
+  return true;
+}
+
+void Africa_Animals_Girafe::OnIceScriptComplete() {
+  MedicalTemp& temp = Temp();
+  temp.Object().SetParent(nullptr);
+  temp.script_objectSizeGetter->GetObjectSize();
+  const float scale = CalcufateSize(temp, Bag());
+  temp.Object().SetLocalScale({scale, scale, scale});
+  temp.Hide(Bag().Object().Position() - Vec3{temp.script_objectSizeGetter->Offset(), 0} + kJustBehind);
+  Animation().Happy();
+}
+
+// --- The wipes
+
+void Africa_Animals_Girafe::TakeWipe() {
+  MedicalWipes* wipe = WipesBox().CreateWipes();
+  if (!wipe) return;
+  ++wipesCount;
+  wipe->startPos = nosePointGO->Position();
+  wipe->Object().SetPosition(WipesBox().Object().Position() - kJustBehind);
+  // The finger that tapped the box goes on to drag the wipe.
+  script_MovingObjectController->AddObjectToList(wipe->Object());
+  script_MovingObjectController->SetMovingObject(wipe->Object());
+  Animation().SnotRun();
+  PlaySound(SOUND_TYPE::ITEM_NAPKIN);
+}
+
+bool Africa_Animals_Girafe::CheckWipesMove(MedicalMain* item) {
+  auto* wipe = dynamic_cast<MedicalWipes*>(item);
+  if (!wipe || !wipe->CheckPosition()) return false;
+  Animation().SnotHeadShake();
+  if (!wipe->IsDirty()) {
+    wipe->SetIsDirty(true);
+    Bag().Hide();
+    Bucket().OnBucketItemDropDown = Call(&Giraffe::OnBucketItemDropDown);
+    Bucket().Show();
+  }
+  return true;
+}
+
+bool Africa_Animals_Girafe::CheckWipesUp(MedicalMain* item) {
+  auto* wipe = dynamic_cast<MedicalWipes*>(item);
+  if (!wipe) return false;
+  if (!wipe->IsDirty()) {
+    Animation().SnotShow();
+    return false;
+  }
+  if (!Bucket().AddItems(wipe->Object(), false)) return false;
+  script_MovingObjectController->RemoveObjectFromList(wipe->Object());
+  if (WipesBox().IsBoxEmpty()) {
+    Animation().SpotNoseHide();
+  } else {
+    Animation().SnotShow();
+  }
+  return true;
+}
+
+void Africa_Animals_Girafe::OnBucketItemDropDown(MedicalMain* item) {
+  if (dynamic_cast<MedicalWipesBox*>(item)) {
+    Bucket().Hide();
+  } else if (dynamic_cast<MedicalWipes*>(item)) {
+    --wipesCount;
+    if (wipesCount == 0 && WipesBox().IsBoxEmpty()) Bucket().AddItems(WipesBox().Object(), true);
+  }
+}
+
+// --- The tablet
+
+void Africa_Animals_Girafe::ShowTabletBottle() {
+  script_TouchableObjectController->RemoveWatchObject(Bag().Object());
+  Bottle().script_MedicalTablet = Tablet();
+  ShowMedicalItem(Bottle());
+}
+
+bool Africa_Animals_Girafe::CheckTabletUp(MedicalMain* item) {
+  auto* tablet = dynamic_cast<MedicalTablet*>(item);
+  if (!tablet) return false;
+  if (!tablet->CheckPosition()) {
+    Animation().Sad();
+    return false;
+  }
+  PlaySound(SOUND_TYPE::ITEM_SWALLOWING);
+  PlayVoice(VOICE_TYPE::TRUE);
+  Animation().Happy();
+  Bottle().Close();
+  tablet->Object().Destroy();
+  return true;
+}
+
+// --- The scarves
+
+void Africa_Animals_Girafe::ShowScraft() {
+  script_TouchableObjectController->RemoveAllWatchObject();
+  Vec3 place = kFirstScarf + Vec3{Object().Position().x, Camera::Main().View().Bottom(), 0};
+  for (int colour = 1; colour <= MedicalScraft::kColours; ++colour, place.x += kScarfSpacing) {
+    auto& scarf = Instantiate<MedicalScraft>(prefab_Scraft);
+    scarf.Object().SetPosition(place);
+    scarf.SetScraftColor(colour);
+    scarf.startPos = neckPointGO->Position();
+    scarf.OnMedicalShowComplete = Call(&Giraffe::OnMedicalShowComplete);
+    scarf.Show();
+  }
+}
+
+bool Africa_Animals_Girafe::CheckScraftUp(MedicalMain* item) {
+  auto* chosen = dynamic_cast<MedicalScraft*>(item);
+  if (!chosen || !chosen->CheckPosition()) return false;
+  Wear(*chosen, "body");
+
+  bool first = true;
+  for (const auto& object : script_MovingObjectController->GetListGO()) {
+    auto* other = object ? object->Get<MedicalScraft>() : nullptr;
+    if (!other) continue;
+    other->Hide();
+    // They all sink together, and one of them says when that is over.
+    if (std::exchange(first, false)) other->OnMedicalHideComplete = Call(&Giraffe::OnMedicalHideComplete);
+  }
+  script_MovingObjectController->RemoveAllObjectFromList();
+
+  Animation().Happy();
+  BatAnimation().FaceHapy();
+  PlayVoice(VOICE_TYPE::TRUE);
+  PlaySound(SOUND_TYPE::STAR_BELL);
+  return true;
+}
+
+}  // namespace pip
