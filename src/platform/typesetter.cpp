@@ -134,8 +134,19 @@ std::vector<std::u32string> Typesetter::Fit(std::u32string_view text, const Text
   for (;; size_ = static_cast<int>(size_ * kShrinkStep)) {
     std::vector<std::u32string> lines = Wrap(text, static_cast<int>(layout.box.x));
     const Vec2 extent = Extent(lines);
-    if (size_ == 1 || (extent.x <= layout.box.x && extent.y <= layout.box.y)) return lines;
+    if (size_ == 1 || (extent.x <= layout.box.x && extent.y <= layout.box.y)) return Balance(text, lines);
   }
+}
+
+// Narrows the text for as long as that takes no further line, so that no word is left alone on the last.
+std::vector<std::u32string> Typesetter::Balance(std::u32string_view text, std::vector<std::u32string> lines) {
+  while (lines.size() > 1) {
+    const float width = Extent(lines).x;
+    std::vector<std::u32string> narrower = Wrap(text, static_cast<int>(width) - 1);
+    if (narrower.size() > lines.size() || Extent(narrower).x >= width) break;
+    lines = std::move(narrower);
+  }
+  return lines;
 }
 
 }  // namespace pip

@@ -48,6 +48,7 @@ class Typesetter {
   std::vector<std::u32string> Wrap(std::u32string_view text, int width);
   Vec2 Extent(const std::vector<std::u32string>& lines);
   std::vector<std::u32string> Fit(std::u32string_view text, const TextLayout& layout);
+  std::vector<std::u32string> Balance(std::u32string_view text, std::vector<std::u32string> lines);
 
   std::filesystem::path folder_;
   std::array<Face, 2> faces_{{{"Fonts/Comfortaa-Bold.ttf"}, {"Fonts/wqy-microhei.ttc"}}};

@@ -52,6 +52,13 @@ TEST(Typesetter, DrawsEveryLanguageAndShrinksItToFit) {
   EXPECT_FALSE(typesetter.Covers("🦒"));
 }
 
+TEST(Typesetter, WrapsIntoLinesOfLikeLength) {
+  Typesetter typesetter(BuiltResources());
+  const auto width = [&](const char* text) { return typesetter.Draw({text, 40, {2000, 200}}).width; };
+  const float roomForThree = static_cast<float>(width("word word word") + 10);
+  EXPECT_EQ(typesetter.Draw({"word word word word", 40, {roomForThree, 200}}).width, width("word word"));
+}
+
 TEST(Typesetter, HasEveryGlyphOfTheGamesTexts) {
   Typesetter typesetter(BuiltResources());
   int files = 0;

@@ -15,7 +15,7 @@ constexpr float kLayer = -0.01f;  // from a thing to what lies on it
 
 constexpr float kTextSize = 38;
 constexpr float kCaptionSize = 30;
-constexpr float kButtonTextSize = 32;
+constexpr float kButtonTextSize = 36;
 constexpr float kNumeralSize = 58;
 constexpr Colour kInk = Colour::Hex(0x58369B);
 

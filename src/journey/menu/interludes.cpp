@@ -21,8 +21,9 @@ constexpr float kTrainScale = 0.8f;
 constexpr float kTrainSpeed = 375;  // that of the meadow
 constexpr Vec2 kSeat{0, 240};
 constexpr int kRailsEachSide = 4;
-constexpr Vec2 kSmokeDrift{-420, 110};
-constexpr int kPuffs = 3;
+constexpr Vec2 kSmokeDrift{-620, 130};
+constexpr int kPuffs = 4;
+constexpr float kPuffGrowth = 1.3f;
 constexpr float kPuffLife = 1.8f;
 
 // The Loading scene releases the atlases at its creation, so these swap theirs at their start.
@@ -53,7 +54,7 @@ void AddSmoke(SceneObject& train, const Drawing& drawing) {
       const float age = std::fmod(turn + static_cast<float>(i) / kPuffs, 1.f);
       const float rise = std::sqrt(age);
       puff.SetLocalPosition(chimney + Vec3{kSmokeDrift * Vec2{age, rise}, 0});
-      sprite.scale = {rise, rise};
+      sprite.scale = Vec2{rise, rise} * kPuffGrowth;
       sprite.colour.a = 1 - age * age * age;
     };
     tween::Value(puff, 0, 1, Ease::Linear, drift, {.time = kPuffLife, .loop = Loop::Repeat});

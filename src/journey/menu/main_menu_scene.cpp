@@ -30,9 +30,9 @@ struct ButtonPlan {
   float tilt = 0;
 };
 constexpr ButtonPlan kButtons[] = {
-    {Type::Level, "world_africa", 3},  {Type::Level2, "world_sea", -3},  {Type::Level3, "world_autumn", -2},
-    {Type::Level4, "world_winter", 2}, {Type::Lang, "LanguagesFlag_en"}, {Type::Rate, "button_rate"},
-    {Type::App, "button_apps"},        {Type::Fb, "button_friends"},     {Type::Bk, "button_chat"},
+    {Type::Level, "world_africa", 2},   {Type::Level2, "world_sea", -2},  {Type::Level3, "world_autumn", 1},
+    {Type::Level4, "world_winter", -1}, {Type::Lang, "LanguagesFlag_en"}, {Type::Rate, "button_rate"},
+    {Type::App, "button_apps"},         {Type::Fb, "button_friends"},     {Type::Bk, "button_chat"},
     {Type::Email, "button_mail"},
 };
 
