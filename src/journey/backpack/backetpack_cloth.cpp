@@ -16,7 +16,6 @@ constexpr float kSlideSpeed = 600;
 constexpr float kBehindIcon = 0.1f;
 constexpr float kLyingZ = -0.01f;  // from the panel, like the next
 constexpr float kDraggedZ = -0.3f;
-constexpr float kPictureScale = 0.4f;
 constexpr float kLeastApart = 50;
 constexpr int kMostSpots = 1000;
 

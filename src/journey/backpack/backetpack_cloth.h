@@ -12,6 +12,8 @@ namespace pip {
 // is active only while it is out.
 class Backetpack_Cloth : public Component {
  public:
+  static constexpr float kPictureScale = 0.4f;  // of the sprites that lie on it
+
   Ref<Sprite> selfSprite;  // dragging stays on it
   Ref<MovingObjectController> script_MovingObjectController;
   Ref<BoxCollider> coliderItemShowRect;  // where loose pictures lie

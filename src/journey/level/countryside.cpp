@@ -3,7 +3,10 @@
 namespace pip {
 
 WorldPlan CountrysidePlan(GAME_LIST world, const std::string& name, Vec2 treeSpacing) {
-  WorldPlan plan{.world = world, .landscape = name + "_landscape", .decorations = name + "_decorations"};
+  WorldPlan plan{.world = world,
+                 .landscape = name + "_landscape",
+                 .decorations = name + "_decorations",
+                 .pictures = name + "_pictures"};
   // A negative vertical speed lets a layer rise with the camera. The layers then part, so each tile reaches
   // some way down behind the one in front: a greater speed needs a taller tile.
   plan.layers = {

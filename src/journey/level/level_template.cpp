@@ -4,8 +4,10 @@
 #include "engine/camera.h"
 #include "framework/config/config_main.h"
 #include "framework/textures/sprite_textures_controller.h"
+#include "journey/backpack/backpack_template.h"
 #include "journey/hero/bat_template.h"
 #include "journey/level/level_touch_controller.h"
+#include "journey/stars/stars_template.h"
 #include "journey/train/train_template.h"
 
 namespace pip {
@@ -109,6 +111,7 @@ Vec2 LayerSpan(float speed) {
 Landscape_ParalaxController& BuildLevel(const WorldPlan& plan) {
   BuildTravellingBat(NewObject(""));
   AddTouchRouter();
+  AddBackpack(Drawing::Get(plan.pictures));
 
   SceneObject& object = NewObject("level");
   auto& level = object.Add<Landscape_ParalaxController>();
@@ -120,6 +123,8 @@ Landscape_ParalaxController& BuildLevel(const WorldPlan& plan) {
   level.buttonMainMenu = AddCornerButton(GameButtons::POPUP_BUTTONS_TYPE::back, "button_home");
   level.buttonSkip = AddCornerButton(GameButtons::POPUP_BUTTONS_TYPE::skip, "button_skip");
   level.prefab_Train = BuildTrain;
+  level.prefab_StarsObject = StarTemplates();
+  level.prefab_SearchItem = SearchItemTemplate(Drawing::Get(plan.pictures));
 
   for (const LayerPlan& layer : plan.layers) level.paralax.push_back(BuildLayer(plan, layer));
   const Ref<SceneObject> road = level.paralax.front().levelContainerGO;

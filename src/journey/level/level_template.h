@@ -33,6 +33,7 @@ struct WorldPlan {
   GAME_LIST world = GAME_LIST::Afrika;
   std::string landscape;  // names of drawings
   std::string decorations;
+  std::string pictures;           // for the backpack
   std::vector<LayerPlan> layers;  // the road first
   std::vector<Template> animals;  // in the order of the road
 };

@@ -52,7 +52,8 @@ Template Waves(std::string_view mark, float speed, float scale) {
 
 // Nothing here moves up or down with the camera: what swims off must find the water at a known height.
 void BuildSeaScene() {
-  WorldPlan plan{.world = GAME_LIST::Sea, .landscape = kLandscape, .decorations = kSheet};
+  WorldPlan plan{
+      .world = GAME_LIST::Sea, .landscape = kLandscape, .decorations = kSheet, .pictures = "sea_pictures"};
   plan.layers = {
       {.tile = "road",
        .z = 0.5f,
