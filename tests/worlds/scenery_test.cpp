@@ -1,4 +1,5 @@
 #include "engine/camera.h"
+#include "journey/backpack/backetpack_controller.h"
 #include "journey/hero/bat_controller.h"
 #include "journey/level/landscape_paralax_controller.h"
 #include "support/engine_test.h"
@@ -83,6 +84,15 @@ TEST_P(SceneryTest, NoGapOpensBetweenTheLayersAsTheCameraRises) {
   for (int y = 0; y <= 700; y += 35) {
     LookAt(Vec2(y * 23, y));
     EXPECT_EQ(BarePixels(), 0) << "at height " << y;
+  }
+}
+
+TEST_P(SceneryTest, EveryPictureOfThePackFindsAHidingPlace) {
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    Enter(seed, 0.3f);
+    EXPECT_EQ(TheLevel().list_SearchItems.size(),
+              Backetpack_Controller::instance->ChosenPack().List_ItemsStruct().size())
+        << "seed " << seed;
   }
 }
 
