@@ -139,7 +139,7 @@ void CarefulPlayer::Collect(SceneObject& picture) {
   const bool inSight =
       Rect::Around(view.Centre(), view.Size() - Vec2{kWellInside, kWellInside} * 2).Contains(place);
   if (!inSight || CatchesPressAt(place) != &picture) {
-    return FlyTowards(hand_, {place.x - 2 * kWellInside, std::max(place.y, kSearchingHeight)});
+    return FlyTowards(hand_, {place.x - kWellInside, std::max(place.y, kSearchingHeight)});
   }
   if (!Backetpack_Controller::instance->IsShow()) return hand_.Wait();
   hand_.Shot("picture-" + picture.Get<Sprite>()->ImageName());
