@@ -28,6 +28,7 @@ void BringToSpot(Hand& hand, MedicalItems& item) {
 
 // Wipes and scarves may lie in a heap, and the box gives a new wipe: whichever comes to hand will do.
 void PressAndUse(Hand& hand, AnimalsGeneralMedical& giraffe, const SceneObject& thing) {
+  if (tween::Has(thing, tween::Kind::Move)) return hand.Wait();  // it is still on its way into view
   hand.Shot("giraffe-" + thing.name + "-out");
   hand.Press(Hand::Aim(thing.Get<Sprite>()->Bounds(), thing.name));
   SceneObject* held = giraffe.script_MovingObjectController->GetMoveObject();
@@ -47,8 +48,7 @@ void PlayGiraffe(Hand& hand, AnimalsGeneral& animal) {
   // A wipe is pulled out of the box in one gesture.
   const auto* box = giraffe.GetMedicalItem<MedicalWipesBox>(MEDICAL_ITEMS_TYPE::wipes_box);
   if (box && box->Object().IsActive()) {
-    return box->IsBoxEmpty() || tween::Has(box->Object()) ? hand.Wait()
-                                                          : PressAndUse(hand, giraffe, box->Object());
+    return box->IsBoxEmpty() ? hand.Wait() : PressAndUse(hand, giraffe, box->Object());
   }
   if (!TapWaitingPiece(hand, giraffe, "giraffe")) hand.Wait();
 }
