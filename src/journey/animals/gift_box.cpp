@@ -1,7 +1,10 @@
 #include "journey/animals/gift_box.h"
 
 #include "engine/assembly.h"
+#include "engine/tween.h"
 #include "framework/motion/view_edges.h"
+#include "journey/animals/animals_general.h"
+#include "journey/animals/meeting.h"
 #include "journey/hero/bat_controller.h"
 
 namespace pip {
@@ -22,6 +25,18 @@ void RaiseGiftBox(GiftBoxController& box, float beforeTheBat) {
   const Vec3 middle{Camera::Main().Position().xy(), TheBat().Object().Position().z - beforeTheBat};
   box.Object().SetActive(true);
   box.Show({middle.x, BelowView(*box.selfSprite), middle.z}, middle);
+}
+
+void LeaveGift(SceneObject& gift, float beforeTheBat) {
+  gift.SetZ(TheBat().Object().Position().z - beforeTheBat);
+  const Rect box = gift.Get<Sprite>()->Bounds();
+  const Rect inView =
+      Rect::Around(AnimalsGeneral::ItemMovePosition({box.Centre(), 0}, {}, box.Size()).xy(), box.Size());
+  const Rect clear = ClearOfHomeButton(inView);
+  if (clear == inView) return;
+  // A move by an amount does not fight the finger, should the child pick it up again at once.
+  constexpr float kSlideSpeed = 500;
+  tween::MoveBy(gift, tween::XY(clear.Centre() - box.Centre()), {.speed = kSlideSpeed, .ease = Ease::Linear});
 }
 
 }  // namespace pip

@@ -34,6 +34,12 @@ void AcceptFirstTap(AnimalsAnimationGeneral& animal) {
   BatAnimation().FaceNormal();
 }
 
+Rect ClearOfHomeButton(Rect box) {
+  const Rect button = TheLevel().buttonMainMenu->selfSprite->Bounds();
+  if (button.Contains(box.Centre())) box.y = button.Bottom() - box.height;
+  return box;
+}
+
 void RemoveDecorationsBetween(float left, float right) {
   const auto& layers = TheLevel().paralax;
   if (layers.empty()) return;

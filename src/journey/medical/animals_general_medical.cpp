@@ -1,7 +1,7 @@
 #include "journey/medical/animals_general_medical.h"
 
 #include "framework/audio/play.h"
-#include "journey/level/landscape_paralax_controller.h"
+#include "journey/animals/meeting.h"
 #include "journey/medical/kit_place.h"
 
 namespace pip {
@@ -74,10 +74,7 @@ void AnimalsGeneralMedical::LeaveUnfinished(MedicalMain& item) {
   // What counts is where the slide into view will end.
   const Vec2 size = item.script_objectSizeGetter->Size();
   const Vec2 offset = item.script_objectSizeGetter->Offset();
-  Rect box = Rect::Around(ItemMovePosition(item).xy() + offset, size);
-  // Nothing can lie in front of the home button, and a tap meant for the instrument would end the visit.
-  const Rect button = TheLevel().buttonMainMenu->selfSprite->Bounds();
-  if (button.Contains(box.Centre())) box.y = button.Bottom() - box.height;
+  const Rect box = ClearOfHomeButton(Rect::Around(ItemMovePosition(item).xy() + offset, size));
 
   const float z = box.Overlaps(BatAndKitArea())
                       ? kBeforeTheKitZ

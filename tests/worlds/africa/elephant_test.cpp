@@ -119,6 +119,11 @@ TEST_F(ElephantTest, TheChosenBowMayBeLaidAsideAndIsTheOneThatIsWorn) {
   EXPECT_FALSE(worn.shown);
   EXPECT_LT(bow.Position().z, TheBat().Object().Position().z);
 
+  const Rect home = TheLevel().buttonMainMenu->selfSprite->Bounds();
+  ASSERT_TRUE(playtest::PickUp(*hand, drag, bow));
+  DropAt(bow, home.Centre());
+  EXPECT_LE(bow.Get<Sprite>()->Bounds().Top(), home.Bottom() + 0.1f);
+
   ASSERT_TRUE(PlayToTheEnd());
   EXPECT_TRUE(worn.shown);
   EXPECT_EQ(worn.ImageName(), image);

@@ -37,6 +37,8 @@ SceneObject* FirstDraggable(const MovingObjectController& drag) {
 
 bool PickUp(Hand& hand, const MovingObjectController& drag, SceneObject& object) {
   const Ref<SceneObject> wanted = object;
+  hand.WaitUntil([&] { return !wanted || !tween::Has(*wanted, tween::Kind::Move); }, 2);
+  if (!wanted) return false;
   hand.Press(Hand::Aim(object.Get<Sprite>()->Bounds(), object.name));
   if (wanted && drag.GetMoveObject() == wanted.Get()) return true;
   hand.Release();

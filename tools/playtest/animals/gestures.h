@@ -18,7 +18,8 @@ bool TapWaitingPiece(Hand& hand, AnimalsGeneral& animal, const std::string& name
 // The first object that a drag controller offers now, or none.
 SceneObject* FirstDraggable(const MovingObjectController& drag);
 
-// Presses on an object's sprite. False, with the hand up again, when that did not grab it.
+// Presses on an object's sprite, once that has stopped sliding. False, with the hand up again, when that did
+// not grab it.
 bool PickUp(Hand& hand, const MovingObjectController& drag, SceneObject& object);
 
 // Carries what is in the hand over the bucket and lets go, once the bucket has come to rest.

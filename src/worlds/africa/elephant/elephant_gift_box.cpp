@@ -1,7 +1,7 @@
 #include "worlds/africa/elephant/elephant_gift_box.h"
 
 #include "framework/audio/play.h"
-#include "journey/hero/bat_controller.h"
+#include "journey/animals/gift_box.h"
 
 namespace pip {
 
@@ -18,7 +18,7 @@ void ElephantGiftBox::OnMovingTouchUp() {
   if (!bow) return;
   script_MovingObjectController->SetMovingObjectNull();
   if (!animalCollider->Bounds().Contains(bow->Position().xy())) {
-    bow->SetZ(TheBat().Object().Position().z - kBeforeTheBat);
+    LeaveGift(*bow, kBeforeTheBat);
     return;
   }
 
