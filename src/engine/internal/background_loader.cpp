@@ -4,6 +4,10 @@
 
 #include "engine/internal/files.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace pip {
 namespace {
 
@@ -17,6 +21,15 @@ std::shared_ptr<Resource> ReadAndDecode(const Platform& platform, const std::fil
 }
 
 }  // namespace
+
+BackgroundLoader::BackgroundLoader(const Platform& platform) : platform_(platform) {
+#ifdef __GLIBC__
+  // Left to itself the allocator comes to serve whole images from the loading threads' own heaps, which keep
+  // the memory once it is freed. A fixed limit gives every large block straight back to the system.
+  constexpr int kLargeBlock = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
 
 std::shared_ptr<ResourceRequest> BackgroundLoader::Request(std::filesystem::path file) {
   auto request = std::make_shared<ResourceRequest>();

@@ -12,7 +12,7 @@ namespace pip {
 // Reads files and decodes images on other threads. Results show only when the main thread collects them.
 class BackgroundLoader {
  public:
-  explicit BackgroundLoader(const Platform& platform) : platform_(platform) {}
+  explicit BackgroundLoader(const Platform& platform);
 
   std::shared_ptr<ResourceRequest> Request(std::filesystem::path file);
   void Collect();

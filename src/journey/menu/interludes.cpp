@@ -26,9 +26,13 @@ constexpr int kPuffs = 4;
 constexpr float kPuffGrowth = 1.3f;
 constexpr float kPuffLife = 1.8f;
 
-// The Loading scene releases the atlases at its creation, so these swap theirs at their start.
+// The Loading scene releases the atlases at its creation, so its pictures must wait for its start to get
+// theirs.
+class SwapAtStart : public Component {
+  void OnStart() override { SpriteTexturesController::ChangeAllTexturesInScene(); }
+};
+
 Skeleton& AddPuppet(SceneObject& object, std::string_view drawing) {
-  object.Add<SpriteTexturesController>();
   return Skeleton::AddTo(object, Drawing::Get(drawing));
 }
 
@@ -76,8 +80,6 @@ void AddTrain(SceneObject& train) {
     }
   }
   const Vec2 wagon = AddPart(train, drawing, "wagon", -0.5f).Object().LocalPosition().xy();
-  for (Sprite* sprite : train.GetAllInChildren<Sprite>()) sprite->Object().Add<SpriteTexturesController>();
-
   AddPuppet(train.AddChild("Pip", {wagon + kSeat, 0}), "pip").Play("FaceHapy");
 }
 
@@ -86,12 +88,13 @@ void AddTrain(SceneObject& train) {
 void BuildFirstScene() {
   NewObject("AudioController").Add<AudioController>();
   NewObject("FirstLoader").Add<FirstLoader_General>();
-  AddPuppet(NewObject("TitleCard"), "title_card");
+  AddPuppet(NewObject("TitleCard"), "title_card").Object().Add<SwapAtStart>();
 }
 
 void BuildLoadingScene() {
   NewObject("Loading").Add<Loading_General>();
   SceneObject& ride = NewObject("Ride");
+  ride.Add<SwapAtStart>();
   AddPuppet(ride, "ride");
 
   AddTrain(AddMark(ride, Drawing::Get("ride"), "train", -3));
