@@ -10,6 +10,8 @@ void PlayMeeting(Hand& hand, SceneObject& met) {
       return PlayElephant(hand, animal);
     case ANIMAL_TYPE::AFRICA_GIRAFFE:
       return PlayGiraffe(hand, animal);
+    case ANIMAL_TYPE::AFRICA_ZEBRA:
+      return PlayZebra(hand, animal);
     default:
       throw Stuck("nobody knows how to heal " + AnimalTypeToString(animal.selfAnimalType));
   }

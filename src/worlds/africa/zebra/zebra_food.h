@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/sprite.h"
+#include "framework/audio/play.h"
+#include "framework/textures/sprite_textures_controller.h"
+#include "journey/animals/food.h"
+
+namespace pip {
+
+// One of the foods that the zebra is offered.
+class ZebraFood : public Component {
+ public:
+  Ref<Sprite> selfSprite;
+
+  FOOD_TYPE SelfType() const { return selfType; }
+  void SetSelfType(FOOD_TYPE type) {
+    selfType = type;
+    SetImg();
+  }
+  void SetImg() { selfSprite->SetImage(FoodImage(selfType)); }
+
+  VOICE_TYPE GetVoice() const { return FoodVoice(selfType); }
+  void PlayFoodName() const { PlayVoice(GetVoice()); }
+
+ private:
+  void OnStart() override { SpriteTexturesController::ChangeTextures(Object()); }
+
+  FOOD_TYPE selfType = FOOD_TYPE::apple;
+};
+
+}  // namespace pip

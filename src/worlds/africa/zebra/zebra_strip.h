@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "worlds/africa/zebra/zebra_strips_controller.h"
+
+namespace pip {
+
+// Where one stripe lies. The objects below it, at least two, are points along the stripe.
+class ZebraStrip : public Component {
+ public:
+  ZebraStripsController::STRIPS stripType = {};
+  std::vector<Ref<SceneObject>> list_Points;                // filled at start
+  Ref<ZebraStripsController> script_ZebraStripsController;  // set when it is picked
+
+  // From a world point to the nearest of its points.
+  float GetMinDistance(Vec2 point) const;
+  // The brush's way: its points, with a run-up before them and a run-out after.
+  std::vector<Vec3> GeneratePath() const;
+
+ private:
+  void OnStart() override;
+};
+
+}  // namespace pip
