@@ -87,7 +87,7 @@ void CarefulPlayer::PlayWorld() {
     hand_.Shot("arrival");
     return hand_.Tap(Hand::Aim(bat.selfAnim->Bounds(), "the bat"));
   }
-  if (seat && diary_.IsComplete() && !tween::Has(bat.Object())) {
+  if (seat == &TheLevel().list_Trains.back()->script_TrainVagoon->Object() && !tween::Has(bat.Object())) {
     hand_.Shot("boarded");
     hand_.Wait(2.5f);
     hand_.Shot("departure");
