@@ -10,6 +10,8 @@ void PlayMeeting(Hand& hand, SceneObject& met) {
       return PlayElephant(hand, animal);
     case ANIMAL_TYPE::AFRICA_GIRAFFE:
       return PlayGiraffe(hand, animal);
+    case ANIMAL_TYPE::AFRICA_MONKEY:
+      return PlayMonkey(hand, animal);
     case ANIMAL_TYPE::AFRICA_ZEBRA:
       return PlayZebra(hand, animal);
     default:

@@ -16,6 +16,7 @@ void PlayMeeting(Hand& hand, SceneObject& met);
 void PlayStars(Hand& hand, StarsGeneral& cloud);
 void PlayElephant(Hand& hand, AnimalsGeneral& animal);
 void PlayGiraffe(Hand& hand, AnimalsGeneral& animal);
+void PlayMonkey(Hand& hand, AnimalsGeneral& animal);
 void PlayZebra(Hand& hand, AnimalsGeneral& animal);
 
 }  // namespace pip::playtest

@@ -9,6 +9,23 @@
 
 namespace pip {
 
+namespace {
+
+void LeaveGift(SceneObject& gift) {
+  constexpr float kBeforeTheBat = 0.1f;
+  gift.SetZ(TheBat().Object().Position().z - kBeforeTheBat);
+  const Rect box = gift.Get<Sprite>()->Bounds();
+  const Rect inView =
+      Rect::Around(AnimalsGeneral::ItemMovePosition({box.Centre(), 0}, {}, box.Size()).xy(), box.Size());
+  const Rect clear = ClearOfHomeButton(inView);
+  if (clear == inView) return;
+  // A move by an amount does not fight the finger, should the child pick it up again at once.
+  constexpr float kSlideSpeed = 500;
+  tween::MoveBy(gift, tween::XY(clear.Centre() - box.Centre()), {.speed = kSlideSpeed, .ease = Ease::Linear});
+}
+
+}  // namespace
+
 void DressGiftBox(GiftBoxController& box, const std::string& picture, GiftBoxController::GIFT_TYPE type,
                   const std::string& gifts) {
   box.selfGiftType = type;
@@ -27,16 +44,15 @@ void RaiseGiftBox(GiftBoxController& box, float beforeTheBat) {
   box.Show({middle.x, BelowView(*box.selfSprite), middle.z}, middle);
 }
 
-void LeaveGift(SceneObject& gift, float beforeTheBat) {
-  gift.SetZ(TheBat().Object().Position().z - beforeTheBat);
-  const Rect box = gift.Get<Sprite>()->Bounds();
-  const Rect inView =
-      Rect::Around(AnimalsGeneral::ItemMovePosition({box.Centre(), 0}, {}, box.Size()).xy(), box.Size());
-  const Rect clear = ClearOfHomeButton(inView);
-  if (clear == inView) return;
-  // A move by an amount does not fight the finger, should the child pick it up again at once.
-  constexpr float kSlideSpeed = 500;
-  tween::MoveBy(gift, tween::XY(clear.Centre() - box.Centre()), {.speed = kSlideSpeed, .ease = Ease::Linear});
+bool DropGift(GiftBoxController& box, SceneObject& gift) {
+  box.script_MovingObjectController->SetMovingObjectNull();
+  if (!box.animalCollider->Bounds().Contains(gift.Position().xy())) {
+    LeaveGift(gift);
+    return false;
+  }
+  box.isGiftComplete = true;
+  box.script_MovingObjectController->RemoveAllObjectFromList();
+  return true;
 }
 
 }  // namespace pip

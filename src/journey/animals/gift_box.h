@@ -14,8 +14,8 @@ void DressGiftBox(GiftBoxController& box, const std::string& picture, GiftBoxCon
 // Switches the box on and raises it from below to the middle of the view, that much nearer than the bat.
 void RaiseGiftBox(GiftBoxController& box, float beforeTheBat);
 
-// Lays down a gift that missed its animal. It stays where it is, that much nearer than the bat, unless the
-// home button would hide it there.
-void LeaveGift(SceneObject& gift, float beforeTheBat);
+// Lets go of the gift in hand. True when it is on the animal, and so given. Anywhere else it stays in front
+// of the bat, clear of the home button, to be picked up again.
+bool DropGift(GiftBoxController& box, SceneObject& gift);
 
 }  // namespace pip
