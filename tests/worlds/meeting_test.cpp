@@ -26,12 +26,6 @@ std::string NameOf(const ClipTable<Type>& table, const std::string& file) {
   return {};
 }
 
-void PutBatAt(Vec2 place) {
-  TheBat().Object().SetPosition(place);
-  Camera::Main().Object().SetPosition(Vec2{place.x, 0});
-  TheLevel().ParalaxUpdate();
-}
-
 }  // namespace
 
 MeetingTest::MeetingTest() { options.size = {1024, 768}; }
@@ -42,25 +36,31 @@ void MeetingTest::TearDown() {
   }
 }
 
-void MeetingTest::Load(void (*buildWorld)()) {
+void MeetingTest::PutBatAt(Vec2 place) {
+  TheBat().Object().SetPosition(place);
+  Camera::Main().Object().SetPosition(Vec2{place.x, 0});
+  TheLevel().ParalaxUpdate();
+}
+
+void MeetingTest::Load(const std::function<void()>& buildWorld) {
   session = std::make_unique<playtest::Session>(options);
   hand = std::make_unique<playtest::Hand>(*session);
   hand->WaitUntil([] { return scenes::Current() == "MainMenu"; }, 30);
-  scenes::Register("Meeting", [buildWorld] {
+  scenes::Register("Meeting", [buildWorld, trains = withTrains] {
     buildWorld();
-    Find<Landscape_ParalaxController>()->prefab_Train = nullptr;
+    if (!trains) Find<Landscape_ParalaxController>()->prefab_Train = nullptr;
   });
   scenes::Load("Meeting");
   hand->Wait(2);
   FadeOutVoices(VOICE_TYPE::ALL, 0);
-  TheBat().SetIsActive(true);
+  if (!withTrains) TheBat().SetIsActive(true);
 }
 
-void MeetingTest::Approach(AnimalsGeneral& animal) {
-  met_ = animal;
+void MeetingTest::Approach(Component& met) {
+  met_ = met;
   Forget();
-  const Rect trigger = animal.Object().Get<AnimalsListener>()->selfCollider->Bounds();
-  PutBatAt({trigger.Left(), 0});
+  const Rect trigger = met.Object().Get<AnimalsListener>()->selfCollider->Bounds();
+  PutBatAt({trigger.Left(), std::max(0.f, trigger.Bottom())});
   ASSERT_TRUE(hand->WaitUntil([] { return TheLevel().buttonSkip->IsShow(); }, 20));
   session->Step();
 }

@@ -13,19 +13,25 @@
 
 namespace pip {
 
-// A real world without its trains, in which the bat is set down right in front of one animal.
+// A real world without its trains, in which the bat is set down right in front of one animal or star cloud.
 class MeetingTest : public ::testing::Test {
  protected:
   MeetingTest();
 
   // Builds the scene, and runs until that animal's game has started.
   template <class Animal>
-  Animal& Meet(void (*buildWorld)()) {
+  Animal& Meet(const std::function<void()>& buildWorld) {
     Load(buildWorld);
     Animal& animal = *Find<Animal>();
     Approach(animal);
     return animal;
   }
+  // The two halves of Meet.
+  void Load(const std::function<void()>& buildWorld);
+  void Approach(Component& met);
+  // With the camera on him, as low as it goes.
+  static void PutBatAt(Vec2 place);
+
   // For a second meeting: the bat keeps away until a skipped animal can be met again.
   void ComeBack();
   void PressSkip();
@@ -43,15 +49,14 @@ class MeetingTest : public ::testing::Test {
 
   // May be changed before Meet. The view is the narrowest that there is.
   playtest::Options options;
+  bool withTrains = false;  // the bat then begins in his wagon
   std::unique_ptr<playtest::Session> session;
   std::unique_ptr<playtest::Hand> hand;
 
  private:
   void TearDown() override;
-  void Load(void (*buildWorld)());
-  void Approach(AnimalsGeneral& animal);
 
-  Ref<AnimalsGeneral> met_;
+  Ref<Component> met_;
   std::size_t forgotten_ = 0;
 };
 

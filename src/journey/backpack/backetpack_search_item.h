@@ -9,6 +9,8 @@ namespace pip {
 // A picture hidden by the road. Tapped while the bat roams, it flies into the backpack.
 class Backetpack_SearchItem : public Component {
  public:
+  static constexpr int MAX_ITEMS_COUTN = 20;
+
   Ref<Sprite> selfSprite;
 
   void SetItemName(std::string_view name) { selfSprite->SetImage(name); }

@@ -8,7 +8,7 @@
 namespace pip {
 namespace {
 
-constexpr Colour kShadow{0.1f, 0.04f, 0.2f, 0.45f};
+constexpr Colour kShadow{0.22f, 0.05f, 0.16f, 0.5f};
 constexpr float kSilhouetteZ = -0.005f;  // between the panel and the loose pictures
 constexpr float kRoadsideScale = 0.5f;
 

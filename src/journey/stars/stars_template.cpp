@@ -20,6 +20,7 @@ constexpr const char* kFigures[] = {"circle",  "fish",   "fortress", "heart",   
 
 // The stars hang in front of the bat, but he flies in front of their cloud and its lines.
 constexpr float kCloudZ = 13.5f;
+constexpr float kPictureZ = 13.45f;
 constexpr float kLinkZ = 13.4f;
 constexpr float kKnotZ = 13.3f;
 constexpr float kCandyZ = 0.05f;
@@ -65,6 +66,10 @@ void BuildFigure(SceneObject& root, std::size_t index) {
   figure.selfFigure = static_cast<FIGURE_TYPE>(index);
   figure.selfBoxCollider = root.Add<BoxCollider>(Cloud().Mark("trigger").Box());
   figure.selfBoxCollider->triggeredBy = kBatTag;
+
+  for (const DrawingPart* picture : Cloud().PartsStartingWith(root.name + "_")) {
+    AddPart(root, Cloud(), picture->name, kPictureZ).Object().Add<SpriteTexturesController>();
+  }
 
   const std::vector<Vec2>& path = Cloud().Mark(kFigures[index]).points;
   std::vector<Ref<StarsOneStar>> stars;
