@@ -115,9 +115,10 @@ TEST_F(StarsTest, OnlyAFingerThatCameDownOnAStarTakesTheLitOne) {
   Begin(kCircle);
   const std::size_t count = Stars().size();
   const Vec2 lit = PlaceOf(*Lit());
-  const Vec2 unlit = PlaceOf(*Lit()->nextStar->nextStar);
+  const Vec2 middle = PlaceOf(*Stars().front()) / 2 + PlaceOf(*Stars()[count / 2]) / 2;
+  const Vec2 unlit = middle * 2 - lit;
   hand->Tap(unlit);
-  hand->Drag(cloud->script_AnimalsListener->camPointPositionGO->Position().xy(), lit);
+  hand->Drag(middle, lit);
   EXPECT_EQ(Stars().size(), count);
   EXPECT_TRUE(TheLevel().buttonSkip->IsShow());
 
