@@ -37,6 +37,7 @@ class HeadlessPlatform : public Platform {
   const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
   // In the order in which they started.
   const std::vector<std::filesystem::path>& Played() const { return played_; }
+  void ForgetPlayed() { played_ = std::vector<std::filesystem::path>(); }
   int LiveTextures() const { return static_cast<int>(textureToken_.use_count()) - 1; }
   int LivePlaybacks() const { return static_cast<int>(playbackToken_.use_count()) - 1; }
 

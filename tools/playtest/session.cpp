@@ -61,6 +61,7 @@ void Session::FoldStepIntoHash() {
     fold(std::bit_cast<std::uint32_t>(point.y));
   }
   fold(static_cast<std::uint32_t>(AllComponents().size()));
+  clipsHashed_ = std::min(clipsHashed_, platform_.Played().size());
   for (; clipsHashed_ < platform_.Played().size(); ++clipsHashed_) {
     for (const unsigned char letter : platform_.Played()[clipsHashed_].filename().string()) fold(letter);
   }
