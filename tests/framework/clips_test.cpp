@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 
+#include "engine/audio_source.h"
 #include "engine/resources.h"
 #include "framework/audio/music_define.h"
 #include "framework/audio/sound_defines.h"
@@ -74,6 +75,13 @@ TEST_P(VoiceClipsTest, EveryTakeIsAudible) {
   const auto files = AllFiles(VoiceDefines::Table(language));
   EXPECT_EQ(files.size(), language == "fr" || language == "it" ? 201u : language == "de" ? 202u : 203u);
   for (const auto& file : files) EXPECT_EQ(FaultOf(VoiceDefines::PathOf(language, file)), "") << file;
+}
+
+// The second line cuts in as soon as Pip has reached his seat.
+TEST_P(VoiceClipsTest, TheBoardingLineEndsBeforePipIsSeated) {
+  constexpr float kBoardingTime = 2;
+  const std::string file = FilesOf(VoiceDefines::Table(GetParam()), VOICE_TYPE::TRAIN_1).front();
+  EXPECT_LT(AudioClip::Load(VoiceDefines::PathOf(GetParam(), file))->Length(), kBoardingTime);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, VoiceClipsTest, ::testing::ValuesIn(ConfigMain::LanguagesSupported),
