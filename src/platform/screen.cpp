@@ -80,7 +80,11 @@ Screen::Screen(const std::string& title, Vec2 size, Mode mode) : video_(PrepareV
 
   Uint32 flags = SDL_WINDOW_OPENGL;
   if (mode != Mode::Offscreen) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (mode == Mode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (mode == Mode::Fullscreen) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Without a window manager the window keeps the size that it was made with, whatever SDL believes.
+    if (SDL_Rect display; SDL_GetDisplayBounds(0, &display) == 0) size = Vec2(display.w, display.h);
+  }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  static_cast<int>(size.x), static_cast<int>(size.y), flags));

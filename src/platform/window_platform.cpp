@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/log.h"
@@ -20,9 +21,19 @@ namespace {
 constexpr int kRestMilliseconds = 100;
 
 std::atomic<bool> askedToEnd = false;
+std::atomic<bool> windowIsOpen = false;
 
 void EndOnSignals() {
   for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { askedToEnd = true; });
+}
+
+// When the display goes away, its library calls exit in the middle of a frame. Static objects must not be
+// destroyed then: the game and its threads still use them, and their textures have no device left.
+void EndAtOnceIfTheDisplayIsLost() {
+  windowIsOpen = true;
+  std::atexit([] {
+    if (windowIsOpen) std::_Exit(askedToEnd ? EXIT_SUCCESS : EXIT_FAILURE);
+  });
 }
 
 }  // namespace
@@ -44,9 +55,14 @@ WindowPlatform::WindowPlatform(const Options& options) {
   input_ = std::make_unique<InputReader>(device_.screen);
   typesetter_ = std::make_unique<Typesetter>(options.resourceFolder);
   speaker_ = std::make_unique<Speaker>();
+  EndAtOnceIfTheDisplayIsLost();
 }
 
-WindowPlatform::~WindowPlatform() = default;
+WindowPlatform::~WindowPlatform() {
+  speaker_.reset();
+  screen_.reset();
+  windowIsOpen = false;
+}
 
 void WindowPlatform::Run(Engine& engine) {
   StepTimer timer(StepTimer::Clock::now());

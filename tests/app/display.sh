@@ -39,6 +39,7 @@ end_game() {
 
 # The screen's pixels are kept in $scratch/Xvfb_screen0.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -fbdir "$scratch" -noreset 3>"$scratch/display" 2>/dev/null &
+display_id=$!
 await "the display" test -s "$scratch/display"
 DISPLAY=:$(<"$scratch/display")
 export DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=$scratch
