@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/ease.h"
+#include "engine/tween.h"
 
 namespace pip {
 namespace {
@@ -11,6 +12,7 @@ using Channel = ClipTrack::Channel;
 
 constexpr float kBlendTime = 0.15f;
 constexpr float kFrameTolerance = 1e-3f;
+constexpr char kFlashTween[] = "BoneFlash";
 
 constexpr unsigned Bit(Channel channel) { return 1u << static_cast<int>(channel); }
 
@@ -31,13 +33,20 @@ Vec2 ValueAt(const ClipTrack& track, float frame) {
   return Lerp(key->value, next->value, Eased(kEases[static_cast<int>(next->approach)], t));
 }
 
-bool IsVisible(const Ref<Bone>& bone) { return bone && bone->shown && bone->Object().IsActiveSelf(); }
-
 }  // namespace
 
 const AtlasImage& Bone::Shown() const {
   const auto replacement = replacements_.find(image_);
   return replacement == replacements_.end() ? *image_ : *replacement->second;
+}
+
+void Bone::Flash(Colour from, Colour to, float seconds) {
+  const auto mix = [this, from, to](float t) {
+    colour = {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};
+  };
+  colour = from;
+  tween::StopNamed(Object(), kFlashTween);
+  tween::Value(Object(), 0, 1, Ease::Linear, Call(mix), {.time = seconds, .name = kFlashTween});
 }
 
 Skeleton& Skeleton::AddTo(SceneObject& object, const Drawing& drawing, float localUnitsPerDrawnUnit) {
@@ -249,6 +258,15 @@ void Skeleton::Pose() {
         bone->image_ = &GetAtlas().Require(KeyAt(track, layer.frame)->image);
     }
   }
+}
+
+// Whether the skeleton's own object is active does not count, so that it can be measured either way.
+bool Skeleton::IsVisible(const Ref<Bone>& bone) const {
+  if (!bone || !bone->shown) return false;
+  for (const SceneObject* link = &bone->Object(); link && link != &Object(); link = link->Parent()) {
+    if (!link->IsActiveSelf()) return false;
+  }
+  return true;
 }
 
 Rect Skeleton::Bounds() const {

@@ -25,6 +25,8 @@ class Bone : public Component {
   // Shows `to` wherever it would show `from`, until restored.
   void ReplaceImage(const AtlasImage& from, const AtlasImage& to) { replacements_[&from] = &to; }
   void RestoreImages() { replacements_.clear(); }
+  // Takes its colour evenly from one to the other, in place of any flash under way, and leaves it there.
+  void Flash(Colour from, Colour to, float seconds);
   // The world box around its image, shown or not.
   Rect Bounds() const { return Object().LocalToWorld() * Shown().frame; }
 
@@ -106,6 +108,7 @@ class Skeleton : public Renderer {
   void Pose();
   const Layer* LayerOf(std::string_view clip) const;
   int DepthOf(const Bone& bone) const;
+  bool IsVisible(const Ref<Bone>& bone) const;
 
   const Drawing* drawing_;
   std::vector<Ref<Bone>> bones_;

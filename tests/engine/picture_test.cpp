@@ -132,6 +132,29 @@ TEST_F(PictureTest, WhatNoClipKeysPersistsAndBoundsCoverShownBonesOnly) {
   EXPECT_EQ(eyes.Object().LocalScale().x, 2);
 }
 
+TEST_F(PictureTest, AnInactiveBoneTakesItsFollowersAlongButAnInactivePuppetKeepsItsBounds) {
+  Skeleton& puppet = NewPuppet();
+  puppet.Object().SetActive(false);
+  puppet.Play("Walk");
+  Run(0.5f);
+  EXPECT_EQ(puppet.Bounds(), (Rect{-10, 0, 215, 50}));
+  puppet.Object().SetActive(true);
+  puppet.FindBone("body")->Object().SetActive(false);
+  EXPECT_TRUE(engine->Draw().batches.empty());
+  EXPECT_EQ(puppet.Bounds().Size(), Vec2{});
+}
+
+TEST_F(PictureTest, ABonesFlashReplacesTheLastAndLeavesItsColourBehind) {
+  Bone& eyes = *NewPuppet().FindBone("eyes");
+  eyes.Flash(Colour::Hex(0xFF0000), Colour::White(0), 5);
+  eyes.Flash(Colour::White(0), Colour::White(), 1);
+  EXPECT_EQ(eyes.colour, Colour::White(0));
+  Run(0.5f);
+  EXPECT_NEAR(eyes.colour.a, 0.5f, 1e-3);
+  Run(1);
+  EXPECT_EQ(eyes.colour, Colour::White());
+}
+
 TEST_F(PictureTest, GarbledDrawingCountsAsMissing) {
   EXPECT_EQ(Drawing::Get("puppet").PlaceOf("tip"), (Vec2{201, 22}));
   Write("Drawings/cut.json", R"({"atlas": "Test", "parts": [{"na)");

@@ -53,6 +53,23 @@ TEST_F(TweenTest, OnlyATweenOfTheSameKindReplacesAndOnlyWhenItBegins) {
   EXPECT_EQ(notes, "svwmd");
 }
 
+TEST_F(TweenTest, AMoveInItsLastStepLandsThoughAnEarlierCompletionStartsItsSuccessor) {
+  const auto goBack = [this] {
+    tween::MoveTo(object, {.x = 0}, {.ease = Ease::Linear, .onComplete = Note('b')});
+  };
+  tween::ScaleTo(object, {.x = 2}, {.onComplete = goBack});
+  tween::MoveTo(object, {.x = 60}, {.onComplete = Note('m')});
+  Run(1);
+  EXPECT_EQ(X(), 60);
+  Run(1);
+  EXPECT_EQ(notes, "mb");
+
+  tween::ScaleTo(object, {.x = 1}, {.time = 0.5f, .onComplete = goBack});
+  tween::MoveTo(object, {.x = 60}, {.onComplete = Note('!')});
+  Run(2);
+  EXPECT_EQ(notes, "mbb");
+}
+
 TEST_F(TweenTest, FromTweensJumpInsideTheCallEvenWhenDelayed) {
   tween::MoveFrom(object, {.x = -50}, {.delay = 1});
   tween::RotateFrom(object, 540, {.delay = 1, .ease = Ease::Linear});
@@ -114,6 +131,17 @@ TEST_F(TweenTest, StoppingCoversDelayedTweensAndWorksInsideCallbacks) {
   tween::MoveTo(object, {.x = 1}, {.time = 0, .onUpdate = stop, .onComplete = Note('!')});
   Run(2);
   EXPECT_EQ(notes, "k");
+}
+
+TEST_F(TweenTest, StoppingAKindSparesTheOthersAndDestructionSparesNone) {
+  tween::Value(object, 0, 1, Ease::Linear, nullptr, {.time = 0.5f, .onComplete = Note('!')});
+  tween::ScaleTo(object, {.x = 2}, {.time = 0.5f, .onComplete = Note('s')});
+  tween::Stop(object, tween::Kind::Value);
+  tween::MoveTo(object, {.x = 1}, {.onComplete = [this] { object.Destroy(); }});
+  tween::RotateTo(object, 9, {.onComplete = Note('!')});
+  tween::MoveTo(object.AddChild("child"), {.x = 1}, {.delay = 1, .onStart = Note('!')});
+  Run(2);
+  EXPECT_EQ(notes, "s");
 }
 
 TEST_F(TweenTest, PauseInactivityAndStoppedTimeEachHoldATween) {

@@ -35,7 +35,8 @@ void TweenRunner::ReplaceOthers(const Tween& successor) {
     return;
   for (Tween* other : Of(successor.object.Get())) {
     const bool begun = other->running || other->options.delay <= 0;
-    if (other != &successor && other->kind == successor.kind && begun) other->object = nullptr;
+    if (other != &successor && other->kind == successor.kind && begun && !other->landing)
+      other->object = nullptr;
   }
 }
 
@@ -43,9 +44,15 @@ void TweenRunner::Step() {
   // Tweens that callbacks add wait for the next step. Running ones go first, so that one which ends now has
   // landed before its successor reads its start.
   const std::size_t count = tweens_.size();
+  for (Tween& tween : tweens_) {
+    const double seconds = SecondsFor(tween);
+    tween.landing = tween.running && seconds > 0 && tween.options.loop == Loop::None &&
+                    tween.elapsed + seconds + kTimeTolerance >= tween.duration;
+  }
   for (std::size_t i = 0; i < count; ++i) {
     Tween& tween = tweens_[i];
     if (const double seconds = SecondsFor(tween); tween.running && seconds > 0) Advance(tween, seconds);
+    tween.landing = false;
   }
   for (std::size_t i = 0; i < count; ++i) {
     Tween& tween = tweens_[i];

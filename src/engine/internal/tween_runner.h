@@ -25,6 +25,7 @@ struct Tween {
   double elapsed = 0;  // of the delay, and then of the pass
   float progress = 0;
   bool running = false;
+  bool landing = false;  // it ends in the tween step under way, so it is past replacing
   bool backwards = false;
   bool paused = false;
 };
