@@ -21,6 +21,10 @@ Affine Sprite::ImageToWorld() const { return Object().LocalToWorld() * Affine::F
 
 Rect Sprite::Bounds() const { return ImageToWorld() * image_->frame; }
 
-void Sprite::Draw(Canvas& canvas) const { Paint(canvas, ImageToWorld(), image_->paint, image_->uv, colour); }
+void Sprite::Draw(Canvas& canvas) const {
+  Colour shown = colour;
+  if (shown.a > 0) shown.a = Lerp(faintest, 1.f, shown.a);
+  Paint(canvas, ImageToWorld(), image_->paint, image_->uv, shown);
+}
 
 }  // namespace pip

@@ -14,6 +14,8 @@ class Sprite : public Renderer {
 
   Colour colour;
   Vec2 scale{1, 1};  // its own: children do not inherit it
+  // It fades towards this opacity in place of 0, and vanishes only when its alpha gets there.
+  float faintest = 0;
 
   // Another image of the same atlas. An unknown name is logged as an error and changes nothing.
   void SetImage(std::string_view image);

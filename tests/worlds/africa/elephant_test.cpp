@@ -59,6 +59,21 @@ TEST_F(ElephantTest, AFullTreatmentIsHeardInOrderAndLeavesNothingBehind) {
   EXPECT_EQ(elephant->script_Africa_Animals_ElephantAnimation->SelfFaceStatus(), FACE_STATUS::normal);
 }
 
+TEST_F(ElephantTest, MudThatStillCountsCanBeSeen) {
+  Begin();
+  const Sprite& mud = *elephant->script_ElephantDirtyController->list_DirtySprites.front();
+  const auto opacity = [&] {
+    DrawList list;
+    Canvas canvas(list, Camera::Main().View());
+    mud.Draw(canvas);
+    return list.vertices.empty() ? 0 : list.vertices.front().colour.a;
+  };
+  ASSERT_TRUE(PlayUntil([&] { return mud.colour.a < 0.025f; }));
+  EXPECT_GT(opacity(), 0.3f);
+  ASSERT_TRUE(PlayUntil([&] { return mud.colour.a <= 0; }));
+  EXPECT_EQ(opacity(), 0);
+}
+
 TEST_F(ElephantTest, TheBucketDoesNotTakeTheSpoonBeforeItHasCome) {
   Begin();
   PlayUntilHolding(spoon);

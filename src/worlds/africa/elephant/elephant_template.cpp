@@ -18,6 +18,8 @@ constexpr float kSoreZ = -0.1f;
 constexpr float kPimpleZ = -0.2f;
 constexpr float kMudZ = -0.4f;
 constexpr float kJustInFront = -0.005f;  // of its owner, and still behind the bag on the way out
+// The treatment waits for the last of the mud, so the child must be able to see it.
+constexpr float kLastSmear = 0.35f;
 
 const Drawing& Tools() { return Drawing::Get("elephant_tools"); }
 
@@ -27,7 +29,7 @@ void AddSkin(Africa_Animals_Elephant& elephant, const Drawing& drawing) {
 
   auto& mud = skin.Add<ElephantDirtyController>();
   for (const DrawingPart* part : drawing.PartsStartingWith("mud_")) {
-    mud.list_DirtySprites.push_back(AddOnBone(skeleton, part->name, kMudZ));
+    mud.list_DirtySprites.emplace_back(AddOnBone(skeleton, part->name, kMudZ))->faintest = kLastSmear;
   }
   auto& pimples = skin.Add<ElephantPimplesController>();
   for (const DrawingPart* part : drawing.PartsStartingWith("pimple_")) {
