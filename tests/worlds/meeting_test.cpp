@@ -98,7 +98,7 @@ bool MeetingTest::PlayToTheEnd() {
   return PlayUntil([&] { return IsMeetingOver(); });
 }
 
-std::vector<std::string> MeetingTest::Heard() const {
+std::vector<std::string> MeetingTest::AllHeard() const {
   const auto& played = session->Machine().Played();
   std::vector<std::string> names;
   for (std::size_t i = forgotten_; i < played.size(); ++i) {
@@ -106,10 +106,19 @@ std::vector<std::string> MeetingTest::Heard() const {
     std::string name =
         NameOf(SoundDefines::Table(), file) + NameOf(VoiceDefines::Table(options.language), file);
     if (name == "MENU_YES") name = "TRUE";  // they share their takes
-    if (name.empty() || name == "WING" || (!names.empty() && names.back() == name)) continue;
-    names.push_back(name);
+    if (!name.empty() && name != "WING") names.push_back(name);
   }
   return names;
+}
+
+std::vector<std::string> MeetingTest::Heard() const {
+  std::vector<std::string> names = AllHeard();
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
+int MeetingTest::TimesHeard(std::string_view name) const {
+  return static_cast<int>(std::ranges::count(AllHeard(), name));
 }
 
 void MeetingTest::Forget() { forgotten_ = session->Machine().Played().size(); }

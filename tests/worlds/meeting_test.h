@@ -45,6 +45,8 @@ class MeetingTest : public ::testing::Test {
   // The names of the voices and sounds that have started since the bat came, or since Forget. One that
   // follows itself is listed once, and the bat's wings are left out.
   std::vector<std::string> Heard() const;
+  // How often one of them has started, repeats included.
+  int TimesHeard(std::string_view name) const;
   void Forget();
 
   // May be changed before Meet. The view is the narrowest that there is.
@@ -55,6 +57,7 @@ class MeetingTest : public ::testing::Test {
 
  private:
   void TearDown() override;
+  std::vector<std::string> AllHeard() const;
 
   Ref<Component> met_;
   std::size_t forgotten_ = 0;

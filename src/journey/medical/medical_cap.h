@@ -9,13 +9,9 @@ class MedicalCap : public MedicalMain {
  public:
   void Show() override;
   void Hide(Vec3 endPos = {}) override;
-  // From here until it leaves, it rides on the head itself, so that it stays on through the bat's
-  // somersaults.
-  void OnShowComplete() override;
 
  private:
   void OnCreate() override { script_ChildObject = this; }
-  void PutOnRestingPlace();
 };
 
 }  // namespace pip

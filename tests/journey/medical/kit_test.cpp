@@ -67,7 +67,7 @@ TEST_F(KitTest, PiecesComeFromOutsideTheViewToTheBatAndLeaveItAgain) {
     piece.Show();
     EXPECT_FALSE(view.Contains(piece.Object().Position().xy()));
     Run(1.05f);
-    EXPECT_LT(Off(piece, place), type == cap ? 15 : 0.1f);  // the head bobs
+    EXPECT_LT(Off(piece, place), 0.1f);
     EXPECT_NEAR(piece.Object().WorldScale().x, 1, 0.05);
     piece.Hide();
     Run(1.05f);
@@ -75,24 +75,6 @@ TEST_F(KitTest, PiecesComeFromOutsideTheViewToTheBatAndLeaveItAgain) {
   }
   EXPECT_EQ(animal->shown, (std::vector{bag, cap, bucket}));
   EXPECT_EQ(animal->hidden, animal->shown);
-}
-
-TEST_F(KitTest, TheCapStaysOnTheHeadThroughTricksAndLeavesUpright) {
-  MedicalMain& hat = *animal->GetMedicalItem(cap);
-  hat.Show();
-  Run(1.05f);
-  const Bone& head = *TheBat().selfAnim->FindBone("head");
-  const auto tilted = [&] { return std::abs(std::remainder(head.Object().Rotation(), 360.f)) > 90; };
-  ASSERT_TRUE(RunUntil([&] {
-    BatAnimation().Tap();
-    return RunUntil(tilted, 2);
-  }));
-  EXPECT_TRUE(head.Bounds().Contains(hat.Object().Position().xy()));
-  EXPECT_NEAR(hat.Object().Rotation(), head.Object().Rotation(), 0.01f);
-
-  hat.Hide();
-  EXPECT_NEAR(std::remainder(hat.Object().Rotation(), 360.f), 0, 0.01f);
-  EXPECT_LT(Off(hat, kBat + Vec2{38, 132.75f}), 0.1f);
 }
 
 TEST_F(KitTest, OnlyTheCapRepeatsWhatItHasDoneAlready) {

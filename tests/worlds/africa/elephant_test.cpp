@@ -51,6 +51,8 @@ TEST_F(ElephantTest, AFullTreatmentIsHeardInOrderAndLeavesNothingBehind) {
       "AFRICA_ELEPHANT_BOW", "STAR_BUBBLE", "STAR_BELL", "TRUE",
       "HELP", "AFRICA_HELP_ELEPHANT", "ANIMAL_HAPPY_ELEPHANT"}));
   // clang-format on
+  EXPECT_EQ(TimesHeard("TOOL_WATER"), 4);  // once for each pimple
+  EXPECT_EQ(TimesHeard("ITEM_PAINT"), 3);  // and for each sore
 
   for (const auto& piece : elephant->list_MedicalItem) EXPECT_FALSE(piece);
   for (const Sprite* sprite : elephant->Object().GetAllInChildren<Sprite>()) {

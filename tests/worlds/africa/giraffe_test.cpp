@@ -66,10 +66,13 @@ TEST_F(GiraffeTest, AFullTreatmentIsHeardInOrderAndLeavesHerWellInHerScarf) {
       "AFRICA_GIRAFFE_SCARF", "TOOL_OTHER", "TRUE", "STAR_BELL",
       "HELP", "AFRICA_HELP_GIRAFFE", "ANIMAL_HAPPY_GIRAFFE"}));
   // clang-format on
+  EXPECT_EQ(TimesHeard("ITEM_BUCKET"), 4);  // three wipes and their box
+  EXPECT_EQ(TimesHeard("AFRICA_GIRAFFE_SCARF"), 4);
 
   for (const char* sign : {"spots_body", "red_nose", "drip", "Snot"}) EXPECT_FALSE(Shows(sign)) << sign;
   const auto hers = giraffe->Object().GetAllInChildren<MedicalMain>(Search::WithInactive);
   ASSERT_EQ(hers.size(), 1u);
+  EXPECT_EQ(hers.front()->Object().Parent(), &giraffe->Object());
   EXPECT_EQ(FindAll<MedicalScraft>(), std::vector{dynamic_cast<MedicalScraft*>(hers.front())});
   for (const auto& piece : giraffe->list_MedicalItem) EXPECT_FALSE(piece);
 }
@@ -130,16 +133,14 @@ TEST_F(GiraffeTest, TheBoxFollowsOnlyTheLastOfThreeWipesTakenAtOnce) {
   EXPECT_TRUE(PlayToTheEnd());
 }
 
-TEST_F(GiraffeTest, TheIceMovesWithHerHeadUntilTheBottleIsBackInTheBag) {
+TEST_F(GiraffeTest, TheIceStaysOnItsSpotUntilTheBottleIsBackInTheBag) {
   PlayUntilHolding(wipes);
-  const SceneObject& head = giraffe->selfAnim->FindBone("head")->Object();
-  const auto onHead = [&] { return head.LocalToWorld().Inverse(Piece(ice).Object().Position().xy()); };
-  const Vec2 seat = onHead();
+  const Vec2 spot = giraffe->GetMedicalItem<MedicalItems>(ice)->startPos.xy();
   PlayUntilHolding(tablet);
   float slip = 0;
   ASSERT_TRUE(PlayUntil([&] {
     if (!Piece(tablet_bottle).Object().IsActive()) return true;
-    slip = std::max(slip, Distance(onHead(), seat));
+    slip = std::max(slip, Distance(Piece(ice).Object().Position().xy(), spot));
     return false;
   }));
   EXPECT_LT(slip, 1);

@@ -56,6 +56,8 @@ TEST_F(MonkeyTest, AFullRescueIsHeardInOrder) {
       "ITEM_LOCK", "ANIMAL_HAPPY_MONKEY",
       "AFRICA_MONKEY_EAT", "STAR_BUBBLE", "EAT", "HELP", "AFRICA_HELP_MONKEY"}));
   // clang-format on
+  EXPECT_EQ(TimesHeard("ITEM_KEY"), 3 + 5 + 7);
+  EXPECT_EQ(TimesHeard("EAT"), 2);
   EXPECT_FALSE(monkey->script_MonkeyGiftBox);
 }
 

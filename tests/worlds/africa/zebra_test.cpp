@@ -118,11 +118,14 @@ TEST_F(ZebraTest, ATapPaintsTheNearestStripeAndAfterAMinuteTheRestFollow) {
 
 TEST_F(ZebraTest, PickingAStripeLetsGoOfTheBrush) {
   PlayUntilTheBrushIsOut();
-  // Which controller hears a press first is not the zebra's to say, so here the grab comes first.
-  hand->Wait();
-  Drag().OnTouchDown(Camera::Main().WorldToScreen(BrushBounds().Centre()));
-  ASSERT_EQ(Drag().GetMoveObject(), &Brush());
-  hand->Tap(Spot(body4));
+  // One press cannot do both, as taps are heard first. A click can, while a finger holds the brush.
+  ASSERT_TRUE(playtest::PickUp(*hand, Drag(), Brush()));
+  const Vec2 stripe = Camera::Main().WorldToScreen(Spot(body4));
+  for (const auto kind : {InputEvent::Kind::MouseDown, InputEvent::Kind::MouseUp}) {
+    session->Machine().Send({.kind = kind, .position = stripe});
+    session->Step();
+  }
+  hand->Release();
   ASSERT_EQ(Strips().GetActiveStripCount(), 1);
   WaitForTheBrush();
 

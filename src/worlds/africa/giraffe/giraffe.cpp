@@ -106,7 +106,6 @@ void Africa_Animals_Girafe::OnMedicalHideComplete(MedicalMain& item) {
     case MEDICAL_ITEMS_TYPE::tablet_bottle:
       item.Object().SetActive(false);
       Animation().Normal();
-      Ice().Object().SetParent(nullptr);
       ReturnToBag(Ice(), kJustBehind);
       break;
     case MEDICAL_ITEMS_TYPE::ice:
@@ -183,10 +182,9 @@ void Africa_Animals_Girafe::OnMovingObjectTouchUp() {
   LeaveUnfinished(*item);
 }
 
-void Africa_Animals_Girafe::Wear(MedicalItems& item, std::string_view bone) {
+void Africa_Animals_Girafe::Wear(MedicalItems& item) {
   script_MovingObjectController->RemoveObjectFromList(item.Object());
   item.Object().SetPosition(item.startPos);
-  item.Object().SetParent(selfAnim->FindBone(bone)->Object());
 }
 
 // --- The thermometer and the ice
@@ -201,7 +199,7 @@ bool Africa_Animals_Girafe::CheckTemp(MedicalMain* item) {
   }
   Animation().SnizeStop();
   Animation().MouthOpen();
-  Wear(*temp, "head");
+  Wear(*temp);
   PlayVoice(VOICE_TYPE::TRUE);
   temp->OnTempScriptComplete = Call(&Giraffe::OnTempScriptComplete);
   temp->StartShake(MedicalTemp::CHANGE_TYPE::increase);
@@ -222,7 +220,7 @@ bool Africa_Animals_Girafe::CheckIceUp(MedicalMain* item) {
     return false;
   }
   Animation().SpotHide();
-  Wear(*ice, "head");
+  Wear(*ice);
   ice->OnIceScriptComplete = Call(&Giraffe::OnIceScriptComplete);
   ice->StartScript();
   PlaySound(SOUND_TYPE::TOOL_WATER);
@@ -232,7 +230,6 @@ bool Africa_Animals_Girafe::CheckIceUp(MedicalMain* item) {
 
 void Africa_Animals_Girafe::OnIceScriptComplete() {
   MedicalTemp& temp = Temp();
-  temp.Object().SetParent(nullptr);
   temp.script_objectSizeGetter->GetObjectSize();
   const float scale = CalcufateSize(temp, Bag());
   temp.Object().SetLocalScale({scale, scale, scale});
@@ -335,7 +332,8 @@ void Africa_Animals_Girafe::ShowScraft() {
 bool Africa_Animals_Girafe::CheckScraftUp(MedicalMain* item) {
   auto* chosen = dynamic_cast<MedicalScraft*>(item);
   if (!chosen || !chosen->CheckPosition()) return false;
-  Wear(*chosen, "body");
+  chosen->Object().SetParent(Object());
+  Wear(*chosen);
 
   bool first = true;
   for (const auto& object : script_MovingObjectController->GetListGO()) {

@@ -63,8 +63,8 @@ class Africa_Animals_Girafe : public Patient<AnimalsGeneralMedical> {
   bool CheckScraftUp(MedicalMain* item);
 
   void TakeWipe();
-  // Takes an item from the child and sets it on its spot, where it moves with that bone.
-  void Wear(MedicalItems& item, std::string_view bone);
+  // Takes an item from the child and sets it on its spot.
+  void Wear(MedicalItems& item);
 
   void OnTempScriptComplete() { SetBagTouchActive(); }
   void OnIceScriptComplete();

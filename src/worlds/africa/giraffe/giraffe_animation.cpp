@@ -18,10 +18,6 @@ void PlayUnlessPlaying(SOUND_TYPE sound) {
 
 }  // namespace
 
-float Africa_Animals_GirafeAnimation::Play(std::string_view clip) {
-  return SkeletonAnimTools::PlayAnimation(*selfAnim, clip);
-}
-
 float Africa_Animals_GirafeAnimation::SpotFlashStop() {
   selfAnim->Stop("SpotFlash");
   return 0;

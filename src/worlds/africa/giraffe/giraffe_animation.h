@@ -29,7 +29,6 @@ class Africa_Animals_GirafeAnimation : public AnimalsAnimationGeneral {
   void SnizeStop();
 
  private:
-  float Play(std::string_view clip);
   void Snize();
 };
 

@@ -1,7 +1,6 @@
 #include "worlds/africa/zebra/zebra.h"
 
 #include "engine/clock.h"
-#include "journey/level/animals_listener.h"
 
 namespace pip {
 
@@ -14,8 +13,7 @@ constexpr AnimalVoices kVoices{.find = VOICE_TYPE::AFRICA_FIND_ZEBRA,
                                .happy = SOUND_TYPE::ANIMAL_HAPPY_ZEBRA};
 
 constexpr float kSadAfter = 0.5f;
-constexpr float kClearOfCamera = 400;  // half the row of foods, and a little more
-constexpr int kStripsByHand = 5;       // the others then come by themselves
+constexpr int kStripsByHand = 5;  // the others then come by themselves
 constexpr float kRefusalTime = 1;
 constexpr float kPauseBetweenRounds = 2;
 
@@ -32,10 +30,6 @@ void Africa_Animals_Zebra::OnStart() {
   script_ZebraFoodController->OnFoodHide = Call(&Zebra::OnFoodHide);
   script_ZebraFoodController->OnFoodShow = Call(&Zebra::OnFoodShow);
   script_ZebraFoodController->OnFoodComplete = Call(&Zebra::OnFoodComplete);
-
-  // She stands behind the road's flowers and bushes, and among the foods a child would try to pick them.
-  const float camera = Object().Get<AnimalsListener>()->camPointPositionGO->Position().x;
-  RemoveDecorationsBetween(camera - kClearOfCamera, selfAnim->Bounds().Right());
 }
 
 // --- Gestures
