@@ -18,11 +18,16 @@ class AnimalsAnimationGeneral : public touchableItem {
   Ref<Skeleton> selfAnim;
 
   // An animal may change these as it gets better.
-  std::string strFaceHapy = "FaceHapy";
-  std::string strFaceNormal = "FaceNormal";
-  std::string strFaceSad = "FaceSad";
-  std::string strEyeClip = "Eye_clip";
-  std::string strEyeClipHapy = "Eye_clipHapy";
+  const std::string& StrFaceHapy() const { return strFaceHapy; }
+  void SetStrFaceHapy(std::string_view clip) { strFaceHapy = clip; }
+  const std::string& StrFaceNormal() const { return strFaceNormal; }
+  void SetStrFaceNormal(std::string_view clip) { strFaceNormal = clip; }
+  const std::string& StrFaceSad() const { return strFaceSad; }
+  void SetStrFaceSad(std::string_view clip) { strFaceSad = clip; }
+  const std::string& StrEyeClip() const { return strEyeClip; }
+  void SetStrEyeClip(std::string_view clip) { strEyeClip = clip; }
+  const std::string& StrEyeClipHapy() const { return strEyeClipHapy; }
+  void SetStrEyeClipHapy(std::string_view clip) { strEyeClipHapy = clip; }
 
   FACE_STATUS SelfFaceStatus() const { return selfFaceStatus; }
 
@@ -54,6 +59,11 @@ class AnimalsAnimationGeneral : public touchableItem {
   void OnAnimalTouchDownSend() { OnAnimalTouchDown(); }
 
   FACE_STATUS selfFaceStatus = FACE_STATUS::normal;
+  std::string strFaceHapy = "FaceHapy";
+  std::string strFaceNormal = "FaceNormal";
+  std::string strFaceSad = "FaceSad";
+  std::string strEyeClip = "Eye_clip";
+  std::string strEyeClipHapy = "Eye_clipHapy";
 };
 
 }  // namespace pip

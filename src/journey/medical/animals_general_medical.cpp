@@ -31,7 +31,7 @@ void AnimalsGeneralMedical::ShowMedicalItem(MedicalMain& item) {
   SceneObject& object = item.Object();
   object.SetParent(nullptr);
   object.SetActive(true);
-  item.Script_ChildObject<MedicalItems>()->startPos = object.Position();
+  item.Script_ChildObject<MedicalItems>()->SetStartPos(object.Position());
   object.SetPosition(Bag().Object().Position() + kJustBehind);
   const float scale = std::min(CalcufateSize(item, Bag()), 1.f);
   object.SetLocalScale({scale, scale, scale});
@@ -40,15 +40,15 @@ void AnimalsGeneralMedical::ShowMedicalItem(MedicalMain& item) {
 
 void AnimalsGeneralMedical::SetBagTouchActive() {
   MedicalBag& bag = Bag();
-  bag.script_FlashController->StartFlash();
+  bag.Script_FlashController()->StartFlash();
   bag.StartShake();
   script_TouchableObjectController->AddWatchObject(bag.Object(), bag);
 }
 
 void AnimalsGeneralMedical::SetBagTouchUnActive() {
   MedicalBag& bag = Bag();
-  bag.isFirstShake = true;
-  bag.script_FlashController->StopFlash();
+  bag.SetIsFirstShake(true);
+  bag.Script_FlashController()->StopFlash();
   bag.StopShake();
   script_TouchableObjectController->RemoveWatchObject(script_TouchableObjectController->FirstTouched());
   FadeOutSound(SOUND_TYPE::BOX_SHAKE, 0);

@@ -25,8 +25,8 @@ void AddBag(AnimalsGeneralMedical& animal) {
   auto& bag = AddPiece<MedicalBag>(animal, MEDICAL_ITEMS_TYPE::bag, Kit(), "bag");
   Sprite& shine = AddFollower(bag.Object(), Kit(), "bag_shine", kShineZ);
   shine.colour = Colour::White(0);
-  bag.script_FlashController = bag.Object().Add<FlashController>();
-  bag.script_FlashController->shineSprite = shine;
+  bag.SetScript_FlashController(bag.Object().Add<FlashController>());
+  bag.Script_FlashController()->shineSprite = shine;
 }
 
 void AddCap(AnimalsGeneralMedical& animal) {

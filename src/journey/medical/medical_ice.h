@@ -10,7 +10,8 @@ class MedicalIce : public MedicalItems {
   using actionIceScriptComplete = Callback<>;
 
   actionIceScriptComplete OnIceScriptComplete;  // the reading has fallen
-  Ref<MedicalTemp> script_MedicalTemp;
+  Ref<MedicalTemp> Script_MedicalTemp() const { return script_MedicalTemp; }
+  void SetScript_MedicalTemp(Ref<MedicalTemp> temp) { script_MedicalTemp = temp; }
 
   // Takes the thermometer's event over from whoever had it.
   void StartScript();
@@ -19,6 +20,8 @@ class MedicalIce : public MedicalItems {
 
  private:
   void OnTempScriptComplete() { OnIceScriptComplete(); }
+
+  Ref<MedicalTemp> script_MedicalTemp;
 };
 
 }  // namespace pip

@@ -10,7 +10,9 @@ class MedicalItems : public MedicalMain {
   // Where an instrument lies once it is out: in front of every animal.
   static constexpr float kRestingZ = -6;
 
-  Vec3 startPos;  // its target spot in the world
+  // Its target spot in the world.
+  Vec3 StartPos() const { return startPos; }
+  void SetStartPos(Vec3 spot) { startPos = spot; }
 
   void OnShowComplete() override;
   // From the bag, where it must lie already, to the bag's lower right.
@@ -36,6 +38,8 @@ class MedicalItems : public MedicalMain {
 
  private:
   bool IsFullSize() const;
+
+  Vec3 startPos;
 };
 
 }  // namespace pip

@@ -50,7 +50,9 @@ class MedicalMain : public Component {
   MEDICAL_ITEMS_TYPE selfItemType = MEDICAL_ITEMS_TYPE::none;
   Ref<objectSizeGetter> script_objectSizeGetter;
   Ref<Sprite> selfSprite;
-  MEDICAL_STATUS selfItemStatus = MEDICAL_STATUS::hide;  // only the bag and the bucket keep it up
+  // Only the bag and the bucket keep it up.
+  MEDICAL_STATUS SelfItemStatus() const { return selfItemStatus; }
+  void SetSelfItemStatus(MEDICAL_STATUS status) { selfItemStatus = status; }
 
   // The piece as its concrete class; none when it is of another, or has not been created yet.
   template <class T>
@@ -66,6 +68,7 @@ class MedicalMain : public Component {
 
  protected:
   Ref<Component> script_ChildObject;  // the concrete class sets it to itself at creation
+  MEDICAL_STATUS selfItemStatus = MEDICAL_STATUS::hide;
 };
 
 using MEDICAL_ITEMS_TYPE = MedicalMain::MEDICAL_ITEMS_TYPE;

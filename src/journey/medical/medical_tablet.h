@@ -7,13 +7,16 @@ namespace pip {
 // A tablet. It comes out of its bottle, not out of the bag.
 class MedicalTablet : public MedicalItems {
  public:
-  bool isCanGet = false;  // it has popped out, and may be picked up
+  // It has popped out, and may be picked up.
+  bool IsCanGet() const { return isCanGet; }
 
   // Pops up from where it lies, just behind the bottle.
   void Show() override;
 
  private:
   void OnTabletShowComplete();
+
+  bool isCanGet = false;
 };
 
 }  // namespace pip

@@ -33,7 +33,7 @@ void MedicalTabletBottle::MoveCover(Callback<> onMoved) {
 
 void MedicalTabletBottle::OnOpenComplete() {
   SceneObject& tablet = script_MedicalTablet->Object();
-  script_MedicalTablet->startPos = tablet.Position();
+  script_MedicalTablet->SetStartPos(tablet.Position());
   tablet.SetPosition(Object().Position() + kJustBehind);
   tablet.SetActive(true);
   script_MedicalTablet->Show();

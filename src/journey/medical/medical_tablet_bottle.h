@@ -10,7 +10,9 @@ namespace pip {
 class MedicalTabletBottle : public MedicalItems {
  public:
   Ref<SceneObject> coverGO;
-  Ref<MedicalTablet> script_MedicalTablet;  // waits, switched off, on the spot that it must be brought to
+  // Waits, switched off, on the spot that it must be brought to.
+  Ref<MedicalTablet> Script_MedicalTablet() const { return script_MedicalTablet; }
+  void SetScript_MedicalTablet(Ref<MedicalTablet> tablet) { script_MedicalTablet = tablet; }
 
   // The cover hops aside and the tablet pops up.
   void Open();
@@ -19,12 +21,13 @@ class MedicalTabletBottle : public MedicalItems {
 
  private:
   // Its animal switches it off before this, so it starts when it is first shown: on the bag.
-  void OnStart() override { startPos = Object().Position(); }
+  void OnStart() override { SetStartPos(Object().Position()); }
   void MoveCover(Callback<> onMoved);
   void OnOpenComplete();
-  void OnCloseComplete() { HideAtHalfSize(startPos); }
+  void OnCloseComplete() { HideAtHalfSize(StartPos()); }
 
   std::vector<Vec3> path;  // the cover's
+  Ref<MedicalTablet> script_MedicalTablet;
 };
 
 }  // namespace pip

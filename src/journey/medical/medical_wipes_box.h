@@ -11,7 +11,7 @@ class MedicalWipes;
 class MedicalWipesBox : public MedicalItems {
  public:
   Template prefab_MedicalWipes;
-  int maxUsedCount = 3;
+  int MaxUsedCount() const { return maxUsedCount; }
 
   int WipesUsedCount() const { return wipesUsedCount; }
   void SetWipesUsedCount(int count);
@@ -21,6 +21,7 @@ class MedicalWipesBox : public MedicalItems {
 
  private:
   int wipesUsedCount = 0;
+  int maxUsedCount = 3;
 };
 
 }  // namespace pip

@@ -38,7 +38,7 @@ TEST_F(GiraffeInstruments, TheReadingRisesToTheTopAndTheIceBringsItDown) {
   };
   temp.OnTempScriptComplete = [&] { seen.push_back("risen"); };
   ice.OnIceScriptComplete = [&] { seen.push_back("fallen"); };
-  ice.script_MedicalTemp = temp;
+  ice.SetScript_MedicalTemp(temp);
 
   temp.StartShake(MedicalTemp::CHANGE_TYPE::increase);
   watch(3.1f);
@@ -89,9 +89,9 @@ TEST_F(GiraffeInstruments, EachHasItsOwnReach) {
                                                      {&Make<MedicalScraft>("scarf1", "giraffe_scarves"), 80}};
   for (const auto& [instrument, reach] : reaches) {
     SCOPED_TRACE(instrument->selfSprite->ImageName());
-    instrument->startPos = {reach - 0.1f, 0, 30};
+    instrument->SetStartPos({reach - 0.1f, 0, 30});
     EXPECT_TRUE(instrument->CheckPosition());
-    instrument->startPos = {0, reach, 0};
+    instrument->SetStartPos({0, reach, 0});
     EXPECT_FALSE(instrument->CheckPosition());
   }
 }

@@ -108,7 +108,7 @@ TEST_F(KitTest, TheBagAsksInWordsFromTheSecondShakeOfEachWaitAndOpensOnce) {
     Run(11);
     EXPECT_EQ(Played().size(), clips);
     EXPECT_NEAR(std::remainder(animal->Bag().Object().Rotation(), 360.f), 0, 0.01f);
-    EXPECT_EQ(animal->Bag().script_FlashController->shineSprite->colour.a, 0);
+    EXPECT_EQ(animal->Bag().Script_FlashController()->shineSprite->colour.a, 0);
   }
 }
 
@@ -117,7 +117,7 @@ TEST_F(KitTest, AnInstrumentGrowsOutOfTheBagAndShrinksBackIntoIt) {
   Run(1.05f);
   tool->selfSprite->scale.x = 2 * AnimalsGeneralMedical::CalcufateSize(*tool, animal->Bag());
   animal->ShowMedicalItem(*tool);
-  EXPECT_EQ(tool->startPos.xy(), kSpot);
+  EXPECT_EQ(tool->StartPos().xy(), kSpot);
   EXPECT_FLOAT_EQ(tool->Object().LocalScale().x, 0.5f);
   EXPECT_GT(tool->Object().Position().z, animal->Bag().Object().Position().z);
 

@@ -86,10 +86,10 @@ TEST_F(GiraffeTest, SheSneezesWhileSheIsMetAndTheThermometerIsNeitherHeldNorInHe
 
   PlayUntilHolding(temp);
   EXPECT_FALSE(SneezesWithin(8));
-  DropAt(Held()->startPos.xy() - Vec2{0, 60});
+  DropAt(Held()->StartPos().xy() - Vec2{0, 60});
   EXPECT_TRUE(SneezesWithin(7.1f));
   PressOn(Piece(temp));
-  DropAt(Held()->startPos.xy() - Vec2{0, 40});
+  DropAt(Held()->StartPos().xy() - Vec2{0, 40});
   EXPECT_FALSE(SneezesWithin(8));
   EXPECT_TRUE(PlayToTheEnd());
 }
@@ -135,7 +135,7 @@ TEST_F(GiraffeTest, TheBoxFollowsOnlyTheLastOfThreeWipesTakenAtOnce) {
 
 TEST_F(GiraffeTest, TheIceStaysOnItsSpotUntilTheBottleIsBackInTheBag) {
   PlayUntilHolding(wipes);
-  const Vec2 spot = giraffe->GetMedicalItem<MedicalItems>(ice)->startPos.xy();
+  const Vec2 spot = giraffe->GetMedicalItem<MedicalItems>(ice)->StartPos().xy();
   PlayUntilHolding(tablet);
   float slip = 0;
   ASSERT_TRUE(PlayUntil([&] {

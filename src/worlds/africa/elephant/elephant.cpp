@@ -112,7 +112,7 @@ void Africa_Animals_Elephant::OnMedicalHideComplete(MedicalMain& item) {
 void Africa_Animals_Elephant::ShowGifts() {
   Animation().Normal();
   script_ElephantGiftBox->animalCollider = elephantPolygoneCollider2d;
-  script_ElephantGiftBox->script_Africa_Animals_ElephantAnimation = script_Africa_Animals_ElephantAnimation;
+  script_ElephantGiftBox->SetScript_Africa_Animals_ElephantAnimation(script_Africa_Animals_ElephantAnimation);
   RaiseGiftBox(*script_ElephantGiftBox, kBoxBeforeTheBat);
 }
 

@@ -161,7 +161,7 @@ void Africa_Animals_Girafe::OnMovingObjectTouchDown() {
       if (!item->Script_ChildObject<MedicalWipes>()->IsDirty()) Animation().SnotRun();
       break;
     case MEDICAL_ITEMS_TYPE::tablet:
-      if (Tablet().isCanGet) {
+      if (Tablet().IsCanGet()) {
         Animation().MouthOpen();
       } else {
         item->Object().SetZ(script_MovingObjectController->GetMoveObjectStartPosition().z);
@@ -184,7 +184,7 @@ void Africa_Animals_Girafe::OnMovingObjectTouchUp() {
 
 void Africa_Animals_Girafe::Wear(MedicalItems& item) {
   script_MovingObjectController->RemoveObjectFromList(item.Object());
-  item.Object().SetPosition(item.startPos);
+  item.Object().SetPosition(item.StartPos());
 }
 
 // --- The thermometer and the ice
@@ -207,7 +207,7 @@ bool Africa_Animals_Girafe::CheckTemp(MedicalMain* item) {
 }
 
 void Africa_Animals_Girafe::ShowIce() {
-  Ice().script_MedicalTemp = Temp();
+  Ice().SetScript_MedicalTemp(Temp());
   ShowMedicalItem(Ice());
 }
 
@@ -243,7 +243,7 @@ void Africa_Animals_Girafe::TakeWipe() {
   MedicalWipes* wipe = WipesBox().CreateWipes();
   if (!wipe) return;
   ++wipesCount;
-  wipe->startPos = nosePointGO->Position();
+  wipe->SetStartPos(nosePointGO->Position());
   wipe->Object().SetPosition(WipesBox().Object().Position() - kJustBehind);
   // The finger that tapped the box goes on to drag the wipe.
   script_MovingObjectController->AddObjectToList(wipe->Object());
@@ -295,7 +295,7 @@ void Africa_Animals_Girafe::OnBucketItemDropDown(MedicalMain* item) {
 
 void Africa_Animals_Girafe::ShowTabletBottle() {
   script_TouchableObjectController->RemoveWatchObject(Bag().Object());
-  Bottle().script_MedicalTablet = Tablet();
+  Bottle().SetScript_MedicalTablet(Tablet());
   ShowMedicalItem(Bottle());
 }
 
@@ -323,7 +323,7 @@ void Africa_Animals_Girafe::ShowScraft() {
     auto& scarf = Instantiate<MedicalScraft>(prefab_Scraft);
     scarf.Object().SetPosition(place);
     scarf.SetScraftColor(colour);
-    scarf.startPos = neckPointGO->Position();
+    scarf.SetStartPos(neckPointGO->Position());
     scarf.OnMedicalShowComplete = Call(&Giraffe::OnMedicalShowComplete);
     scarf.Show();
   }

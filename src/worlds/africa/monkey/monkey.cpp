@@ -73,7 +73,7 @@ void Africa_Animals_Monkey::OnCageHideComplete() {
 
 void Africa_Animals_Monkey::ShowGift() {
   script_MonkeyGiftBox->animalCollider = monkeyCollider2d;
-  script_MonkeyGiftBox->script_Africa_Animals_Monkey = *this;
+  script_MonkeyGiftBox->SetScript_Africa_Animals_Monkey(*this);
   RaiseGiftBox(*script_MonkeyGiftBox, kBoxBeforeTheBat);
 }
 

@@ -60,7 +60,7 @@ void ZebraBrush::OnPaintBegin() {
   isRotate = true;
   PlaySound(SOUND_TYPE::ITEM_PAINT);
   const float time = tween::PathLength(script_BrushPath.nodes) / kPaintSpeed;
-  paintStrip->script_ZebraStripsController->StartShow(paintStrip->stripType, time);
+  paintStrip->Script_ZebraStripsController()->StartShow(paintStrip->stripType, time);
   tween::MoveAlong(Object(), script_BrushPath.nodes,
                    {.time = time, .ease = Ease::Linear, .onComplete = Call(&ZebraBrush::OnPaintComplete)});
 }

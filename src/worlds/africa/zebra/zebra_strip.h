@@ -10,8 +10,12 @@ namespace pip {
 class ZebraStrip : public Component {
  public:
   ZebraStripsController::STRIPS stripType = {};
-  std::vector<Ref<SceneObject>> list_Points;                // filled at start
-  Ref<ZebraStripsController> script_ZebraStripsController;  // set when it is picked
+  std::vector<Ref<SceneObject>> list_Points;  // filled at start
+  // Set when it is picked.
+  Ref<ZebraStripsController> Script_ZebraStripsController() const { return script_ZebraStripsController; }
+  void SetScript_ZebraStripsController(Ref<ZebraStripsController> strips) {
+    script_ZebraStripsController = strips;
+  }
 
   // From a world point to the nearest of its points.
   float GetMinDistance(Vec2 point) const;
@@ -20,6 +24,8 @@ class ZebraStrip : public Component {
 
  private:
   void OnStart() override;
+
+  Ref<ZebraStripsController> script_ZebraStripsController;
 };
 
 }  // namespace pip

@@ -7,8 +7,10 @@ namespace pip {
 // Put on a stripe's bone to drive its alpha.
 class ZebraStripColor : public Component {
  public:
-  Ref<Skeleton> selfAnim;
-  Ref<Bone> shineBone;
+  Ref<Skeleton> SelfAnim() const { return selfAnim; }
+  void SetSelfAnim(Ref<Skeleton> skeleton) { selfAnim = skeleton; }
+  Ref<Bone> ShineBone() const { return shineBone; }
+  void SetShineBone(Ref<Bone> bone) { shineBone = bone; }
 
   // Fades the stripe in for good.
   void StartShow(float time);
@@ -19,6 +21,9 @@ class ZebraStripColor : public Component {
 
  private:
   void OnBoneColorUpdate(float alpha) { shineBone->colour = Colour::White(alpha); }
+
+  Ref<Skeleton> selfAnim;
+  Ref<Bone> shineBone;
 };
 
 }  // namespace pip

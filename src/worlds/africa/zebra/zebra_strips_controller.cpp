@@ -53,7 +53,7 @@ ZebraStrip* ZebraStripsController::CheckTapStrip(Vec2 point) {
   StopShine();
   SetStripActive(strip.stripType, false);
   strip.Object().SetActive(false);
-  strip.script_ZebraStripsController = this;
+  strip.SetScript_ZebraStripsController(this);
   return &strip;
 }
 
@@ -73,8 +73,8 @@ void ZebraStripsController::ShowAllStrips() {
 
 ZebraStripColor& ZebraStripsController::AddShineScript(Bone& bone) {
   auto& colour = bone.Object().Add<ZebraStripColor>();
-  colour.selfAnim = selfAnim;
-  colour.shineBone = bone;
+  colour.SetSelfAnim(selfAnim);
+  colour.SetShineBone(bone);
   return colour;
 }
 
