@@ -39,9 +39,7 @@ pip_resource_step(copy "Copying recordings, texts and fonts"
     -DLATIN_FONT=${PIP_LATIN_FONT} -DCJK_FONT=${PIP_CJK_FONT} -P ${CMAKE_CURRENT_LIST_DIR}/copy_resources.cmake
   DEPENDS ${CMAKE_CURRENT_LIST_DIR}/copy_resources.cmake ${PIP_LATIN_FONT} ${PIP_CJK_FONT})
 
-if(TARGET pack)
-  pip_resource_step(pack "Packing drawings"
-    FILES ${content}/*.svg ${content}/*.clips
-    COMMAND pack ${content} ${resource_folder} ${stamps}/pack.json
-    DEPENDS pack)
-endif()
+pip_resource_step(pack "Packing drawings"
+  FILES ${content}/*.svg ${content}/*.clips
+  COMMAND pack ${content} ${resource_folder} ${stamps}/pack.json
+  DEPENDS pack)

@@ -55,24 +55,24 @@ std::vector<Options> ToddlerRuns() {
   return runs;
 }
 
-using Journey = ::testing::TestWithParam<Options>;
+using JourneyTest = ::testing::TestWithParam<Options>;
 
-TEST_P(Journey, LeadsFromTheMenuThroughAllFourWorldsAndBackToAfrica) {
+TEST_P(JourneyTest, LeadsFromTheMenuThroughAllFourWorldsAndBackToAfrica) {
   Playthrough game(GetParam());
   for (const GAME_LIST world : kWorlds) ASSERT_NO_FATAL_FAILURE(ExpectPlayedToItsEnd(game.Play(world)));
 }
 
-INSTANTIATE_TEST_SUITE_P(, Journey, ::testing::ValuesIn(OnEveryDevice({})));
+INSTANTIATE_TEST_SUITE_P(, JourneyTest, ::testing::ValuesIn(OnEveryDevice({})));
 
-using WithToddler = ::testing::TestWithParam<Options>;
+using WithToddlerTest = ::testing::TestWithParam<Options>;
 
-TEST_P(WithToddler, TheWorldCanStillBeFinished) { ExpectPlayedToItsEnd(Playthrough(GetParam()).Play()); }
+TEST_P(WithToddlerTest, TheWorldCanStillBeFinished) { ExpectPlayedToItsEnd(Playthrough(GetParam()).Play()); }
 
-INSTANTIATE_TEST_SUITE_P(, WithToddler, ::testing::ValuesIn(ToddlerRuns()));
+INSTANTIATE_TEST_SUITE_P(, WithToddlerTest, ::testing::ValuesIn(ToddlerRuns()));
 
-using Skipping = ::testing::TestWithParam<bool>;
+using SkippingTest = ::testing::TestWithParam<bool>;
 
-TEST_P(Skipping, EveryMeetingCanBeFinishedAtASecondTry) {
+TEST_P(SkippingTest, EveryMeetingCanBeFinishedAtASecondTry) {
   Playthrough game({.touch = GetParam(), .skipFirst = true});
   std::set<const SceneObject*> skipped;
   game.GetSession().afterStep.emplace_back([&] {
@@ -83,7 +83,7 @@ TEST_P(Skipping, EveryMeetingCanBeFinishedAtASecondTry) {
   EXPECT_EQ(skipped.size(), 7u);
 }
 
-INSTANTIATE_TEST_SUITE_P(ByTouch, Skipping, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(ByTouch, SkippingTest, ::testing::Bool());
 
 TEST(Laps, TwentyLeaveMemoryTexturesAndSoundsWhereTwoDid) {
   // Every road is laid anew, with a few decorations more or less.

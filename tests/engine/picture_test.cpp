@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <fstream>
-
 #include "engine/assembly.h"
 #include "engine/plane.h"
 #include "support/engine_test.h"
@@ -42,10 +40,6 @@ class PictureTest : public EngineTest {
     Restart();
   }
 
-  void Write(const std::string& path, const std::string& text) {
-    std::filesystem::create_directories((Scratch() / path).parent_path());
-    std::ofstream(Scratch() / path) << text;
-  }
   static Skeleton& NewPuppet() { return Skeleton::AddTo(NewObject("puppet"), Drawing::Get("puppet")); }
   static Sprite& NewSprite(float x, float z) {
     return AddSprite(NewObject("sprite", {x, 0, z}), Drawing::Get("puppet"), "body");

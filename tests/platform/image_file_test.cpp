@@ -11,7 +11,7 @@ namespace {
 
 // WritePng keeps the pixels as they are, so here they stand for a file's straight alpha.
 std::string Encoded(const Image& image) {
-  const std::string file = testing::TempDir() + "image_file_test_" + std::to_string(getpid());
+  const std::string file = ::testing::TempDir() + "image_file_test_" + std::to_string(getpid());
   EXPECT_TRUE(WritePng(image, file));
   std::ostringstream bytes;
   bytes << std::ifstream(file).rdbuf();
@@ -24,8 +24,8 @@ const Image kSample{3, 1, {10, 20, 30, 255, 255, 100, 0, 128, 255, 255, 255, 0}}
 TEST(ImageFile, DecodesWithTheAlphaPremultiplied) {
   const std::string bytes = Encoded(kSample);
   EXPECT_THAT(DecodePng(bytes).value().pixels,
-              testing::ElementsAre(10, 20, 30, 255, 128, 50, 0, 128, 0, 0, 0, 0));
-  EXPECT_THAT(MeasurePng(bytes).value(), testing::FieldsAre(3, 1, testing::IsEmpty()));
+              ::testing::ElementsAre(10, 20, 30, 255, 128, 50, 0, 128, 0, 0, 0, 0));
+  EXPECT_THAT(MeasurePng(bytes).value(), ::testing::FieldsAre(3, 1, ::testing::IsEmpty()));
 }
 
 TEST(ImageFile, RefusesWhatIsCutShortOrGarbled) {

@@ -7,7 +7,7 @@
 namespace pip {
 namespace {
 
-class Rendering : public testing::Test {
+class RenderingTest : public ::testing::Test {
  protected:
   // `box` is in fractions of the view, from its top left corner.
   void Add(DeviceTexture* texture, Rect box, Colour colour = {}, FilterMode filter = FilterMode::Bilinear) {
@@ -28,7 +28,7 @@ class Rendering : public testing::Test {
   DrawList list;
 };
 
-TEST_F(Rendering, BlendsBatchesBackToFrontOverBlack) {
+TEST_F(RenderingTest, BlendsBatchesBackToFrontOverBlack) {
   const auto halfGreen = platform.MakeTexture({1, 1, {0, 128, 0, 128}});
   Add(nullptr, {0, 0, 1, 0.5}, {1, 0, 0, 1});
   Add(halfGreen.get(), {0.25, 0, 0.25, 1});
@@ -41,7 +41,7 @@ TEST_F(Rendering, BlendsBatchesBackToFrontOverBlack) {
   ExpectPixel(140, 20, {127, 0, 128});
 }
 
-TEST_F(Rendering, FiltersEachBatchAsAskedAndLeavesNoDarkFringe) {
+TEST_F(RenderingTest, FiltersEachBatchAsAskedAndLeavesNoDarkFringe) {
   const auto edge = platform.MakeTexture({2, 1, {255, 0, 0, 255, 0, 0, 0, 0}});
   Add(nullptr, {0, 0, 1, 1});
   Add(edge.get(), {0, 0, 1, 0.5});

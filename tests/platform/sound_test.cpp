@@ -52,7 +52,7 @@ TEST(SoundFile, AgreesWithTheDecoderOnTheLengthOfEveryRecording) {
 }
 
 TEST(SoundFile, RefusesWhatIsMissingForeignOrCutShort) {
-  const fs::path file = testing::TempDir() + "sound_test_" + std::to_string(getpid());
+  const fs::path file = ::testing::TempDir() + "sound_test_" + std::to_string(getpid());
   for (const fs::path& other : {file, SourceFolder(), SourceFolder() / "CMakeLists.txt"}) {
     EXPECT_FALSE(SoundFile::Open(other)) << other;
   }

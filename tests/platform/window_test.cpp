@@ -12,7 +12,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using enum InputEvent::Kind;
-using testing::ElementsAre;
+using ::testing::ElementsAre;
 
 TEST(View, SizesAreReadStrictly) {
   EXPECT_EQ(ParseSize("2340x1080"), (Vec2{2340, 1080}));
@@ -29,7 +29,7 @@ TEST(View, OnlyOtherShapesAndResizedWindowsGetBars) {
   EXPECT_EQ(PlaceView({1280, 800}, {640, 600}), (Rect{0, 100, 640, 400}));
 }
 
-class Input : public testing::Test {
+class InputTest : public ::testing::Test {
  protected:
   // The view has twice the window's pixels, and lies between bars 100 high.
   void Read(const SDL_Event& event) { reader.Read(event, {640, 600}); }
@@ -40,13 +40,13 @@ class Input : public testing::Test {
     Read({.tfinger = {.type = type, .touchId = device, .fingerId = finger, .x = x, .y = 0.5}});
   }
   static auto Is(InputEvent::Kind kind, Vec2 position, std::int64_t finger = 0) {
-    return testing::FieldsAre(kind, position, finger, testing::_);
+    return ::testing::FieldsAre(kind, position, finger, ::testing::_);
   }
 
   InputReader reader{{1280, 800}};
 };
 
-TEST_F(Input, RealPointersArriveInViewPixelsAndMimickedOnesNever) {
+TEST_F(InputTest, RealPointersArriveInViewPixelsAndMimickedOnesNever) {
   Mouse(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_TOUCH_MOUSEID);
   Mouse(SDL_MOUSEBUTTONDOWN, 1, 1, 0, SDL_BUTTON_RIGHT);
   Finger(SDL_FINGERDOWN, 1, 0, SDL_MOUSE_TOUCHID);
@@ -57,7 +57,7 @@ TEST_F(Input, RealPointersArriveInViewPixelsAndMimickedOnesNever) {
               ElementsAre(Is(MouseDown, {320, 600}), Is(MouseUp, {1280, 0}), Is(FingerDown, {320, 400}, 7)));
 }
 
-TEST_F(Input, TouchesThatAreTakenAwayEndOnceWhereTheyWereLast) {
+TEST_F(InputTest, TouchesThatAreTakenAwayEndOnceWhereTheyWereLast) {
   for (const Uint8 loss : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
     Mouse(SDL_MOUSEBUTTONDOWN, 0, 0);
     Read({.motion = {.type = SDL_MOUSEMOTION, .x = 160, .y = 200}});
@@ -72,11 +72,11 @@ TEST_F(Input, TouchesThatAreTakenAwayEndOnceWhereTheyWereLast) {
   }
 }
 
-TEST_F(Input, AHeldKeyCountsOnce) {
+TEST_F(InputTest, AHeldKeyCountsOnce) {
   for (const Uint8 repeat : {0, 1}) {
     Read({.key = {.type = SDL_KEYDOWN, .repeat = repeat, .keysym = {.sym = SDLK_APPLICATION}}});
   }
-  EXPECT_THAT(reader.Take(), ElementsAre(testing::Field(&InputEvent::key, Key::Menu)));
+  EXPECT_THAT(reader.Take(), ElementsAre(::testing::Field(&InputEvent::key, Key::Menu)));
 }
 
 TEST(StepTimer, KeepsSixtyStepsASecondOnAnyDisplayAndGivesUpAStall) {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <fstream>
 
 #include "engine/camera.h"
 #include "engine/clock.h"
@@ -87,6 +88,11 @@ const std::filesystem::path& EngineTest::Scratch() {
     std::filesystem::create_directories(scratch_);
   }
   return scratch_;
+}
+
+void EngineTest::Write(const std::string& file, const std::string& text) {
+  std::filesystem::create_directories((Scratch() / file).parent_path());
+  std::ofstream(Scratch() / file) << text;
 }
 
 }  // namespace pip

@@ -13,6 +13,8 @@
 
 namespace pip {
 
+inline Vec2 PlaceOf(const Component& component) { return component.Object().Position().xy(); }
+
 // A running engine without a window, on the real resources, with an empty scene and a 1280x800 view.
 // Every test has a process of its own, so the game's static state starts fresh.
 class EngineTest : public ::testing::Test {
@@ -41,6 +43,8 @@ class EngineTest : public ::testing::Test {
 
   // A folder of this test's own, removed afterwards.
   const std::filesystem::path& Scratch();
+  // Writes a file below that folder.
+  void Write(const std::string& file, const std::string& text);
 
   HeadlessPlatform::Options options;
   bool byFinger = false;  // the pointer that Press and its kin use

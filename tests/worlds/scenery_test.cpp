@@ -31,7 +31,7 @@ std::vector<Case> EveryWorldAtEveryShape() {
 
 void PrintTo(const Case& world, std::ostream* out) { *out << world.name << world.screen.x; }
 
-class SceneryTest : public EngineTest, public testing::WithParamInterface<Case> {
+class SceneryTest : public EngineTest, public ::testing::WithParamInterface<Case> {
  protected:
   SceneryTest() { SetScreen(GetParam().screen.x, GetParam().screen.y); }
 
@@ -96,7 +96,7 @@ TEST_P(SceneryTest, EveryPictureOfThePackFindsAHidingPlace) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Worlds, SceneryTest, testing::ValuesIn(EveryWorldAtEveryShape()));
+INSTANTIATE_TEST_SUITE_P(Worlds, SceneryTest, ::testing::ValuesIn(EveryWorldAtEveryShape()));
 
 }  // namespace
 }  // namespace pip

@@ -1,11 +1,12 @@
-#include "../level/level_fixture.h"
+#include "framework/audio/play.h"
+#include "support/level_test.h"
 
 namespace pip {
 namespace {
 
-using Bat = LevelFixture;
+using BatTest = LevelTest;
 
-TEST_F(Bat, FollowsTheFingersMovementAtALimitedSpeedAndTurnsWithIt) {
+TEST_F(BatTest, FollowsTheFingersMovementAtALimitedSpeedAndTurnsWithIt) {
   EnterAndRoam();
   const Vec2 start = BatPlace();
   const Vec2 finger = View().Centre();
@@ -19,7 +20,7 @@ TEST_F(Bat, FollowsTheFingersMovementAtALimitedSpeedAndTurnsWithIt) {
   EXPECT_EQ(View().Centre(), finger);
 }
 
-TEST_F(Bat, AFingerAtTheEdgeCarriesHimToTheBorderAndNoFurther) {
+TEST_F(BatTest, AFingerAtTheEdgeCarriesHimToTheBorderAndNoFurther) {
   EnterAndRoam();
   Press({View().Left() + 10, View().Top() - 200});
   MoveTo({View().Left() + 10, View().Top() - 10});
@@ -30,7 +31,7 @@ TEST_F(Bat, AFingerAtTheEdgeCarriesHimToTheBorderAndNoFurther) {
   EXPECT_NEAR(BatPlace().x - size.x / 2, View().Left() + 50, 30);
 }
 
-TEST_F(Bat, TheHandAppearsAfterFourIdleSecondsAndGoesAtATouch) {
+TEST_F(BatTest, TheHandAppearsAfterFourIdleSecondsAndGoesAtATouch) {
   EnterAndRoam();
   const SceneObject& hand = TheBat().script_Bat_Tutorial->Object();
   Run(3);
@@ -48,7 +49,7 @@ TEST_F(Bat, TheHandAppearsAfterFourIdleSecondsAndGoesAtATouch) {
   EXPECT_FALSE(hand.IsActive());
 }
 
-TEST_F(Bat, AFaceAskedForDuringATrickShowsWhenItEnds) {
+TEST_F(BatTest, AFaceAskedForDuringATrickShowsWhenItEnds) {
   Enter();
   const Skeleton& skeleton = *TheBat().selfAnim;
   Tap(View().Centre());
@@ -59,7 +60,7 @@ TEST_F(Bat, AFaceAskedForDuringATrickShowsWhenItEnds) {
   EXPECT_EQ(skeleton.Progress("FaceSad"), 1);
 }
 
-TEST_F(Bat, WearsGlassesAtTheSeaAndACapInWinter) {
+TEST_F(BatTest, WearsGlassesAtTheSeaAndACapInWinter) {
   for (const GAME_LIST world : {GAME_LIST::Afrika, GAME_LIST::Sea, GAME_LIST::Winter}) {
     Enter(world);
     Run(1);

@@ -1,5 +1,7 @@
 #include "engine/assembly.h"
-#include "level_fixture.h"
+#include "engine/camera.h"
+#include "journey/level/countryside.h"
+#include "support/engine_test.h"
 
 namespace pip {
 namespace {
@@ -7,7 +9,7 @@ namespace {
 constexpr float kTile = 330;
 
 // Lays a road of rails, changed as the test likes, and stops before the level's start.
-class Landscape : public EngineTest {
+class LandscapeTest : public EngineTest {
  protected:
   const ParalaxObjectClass& Lay(const std::function<void(ParalaxObjectClass&)>& change) {
     Restart();
@@ -32,7 +34,7 @@ class Landscape : public EngineTest {
   }
 };
 
-TEST_F(Landscape, TileCountRoundsHalvesToEvenAndTilesOverlapAndMirror) {
+TEST_F(LandscapeTest, TileCountRoundsHalvesToEvenAndTilesOverlapAndMirror) {
   for (const auto& [tiles, count] : {std::pair{0.4f, 0u}, {2.5f, 2u}, {3.5f, 4u}}) {
     EXPECT_EQ(Lay([&](auto& road) { road.len = tiles * kTile; }).list_GroundObjects.size(), count);
   }
@@ -43,7 +45,7 @@ TEST_F(Landscape, TileCountRoundsHalvesToEvenAndTilesOverlapAndMirror) {
   EXPECT_EQ(TheLevel().batPointRight->Position().x, -1280 + 4 * kTile - 6);
 }
 
-TEST_F(Landscape, DecorationsAlternateAndStandOnlyOnTheGroundsColliders) {
+TEST_F(LandscapeTest, DecorationsAlternateAndStandOnlyOnTheGroundsColliders) {
   const auto& everywhere = Lay([](auto&) {}).list_DecorationObjects;
   ASSERT_EQ(everywhere.size(), 33u);
   for (std::size_t i = 1; i < everywhere.size(); ++i) {
@@ -52,7 +54,7 @@ TEST_F(Landscape, DecorationsAlternateAndStandOnlyOnTheGroundsColliders) {
   EXPECT_EQ(Lay([](auto& road) { road.isHaveCollider2D = true; }).list_DecorationObjects.size(), 10u);
 }
 
-TEST_F(Landscape, SpacingThatCanNeverBeMetOrNeverAdvancesStillEnds) {
+TEST_F(LandscapeTest, SpacingThatCanNeverBeMetOrNeverAdvancesStillEnds) {
   const auto decorationsWith = [this](float least, float most) {
     const auto space = [=](ParalaxObjectClass& road) {
       road.decorationObjectsInfo.distanceBeetwenObjectsMin = least;
@@ -66,7 +68,7 @@ TEST_F(Landscape, SpacingThatCanNeverBeMetOrNeverAdvancesStillEnds) {
   EXPECT_EQ(decorationsWith(-20, -10), 0u);
 }
 
-TEST_F(Landscape, ALayerFollowsTheCameraSidewaysAndGoesAgainstItUpwards) {
+TEST_F(LandscapeTest, ALayerFollowsTheCameraSidewaysAndGoesAgainstItUpwards) {
   const auto& layer = Lay([](auto& road) { road.paralaxSpeed = {0.5f, 0.25f}; });
   Camera::Main().Object().SetPosition(Vec2{100, 100});
   TheLevel().ParalaxUpdate();

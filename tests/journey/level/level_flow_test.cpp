@@ -1,11 +1,14 @@
-#include "level_fixture.h"
+#include "framework/audio/play.h"
+#include "framework/boot/loading_general.h"
+#include "journey/level/animals_listener.h"
+#include "support/level_test.h"
 
 namespace pip {
 namespace {
 
-using LevelFlow = LevelFixture;
+using LevelFlowTest = LevelTest;
 
-TEST_F(LevelFlow, AMeetingHoldsTheBatChangesTheMusicAndHappensOnce) {
+TEST_F(LevelFlowTest, AMeetingHoldsTheBatChangesTheMusicAndHappensOnce) {
   EnterAndRoam();
   Meet();
   const auto& listener = *TheBat().script_AnimalsListener;
@@ -30,7 +33,7 @@ TEST_F(LevelFlow, AMeetingHoldsTheBatChangesTheMusicAndHappensOnce) {
   EXPECT_EQ(animal->heard, "sound start ");
 }
 
-TEST_F(LevelFlow, ASkippedMeetingComesBackOnlyAfterTimeAndDistance) {
+TEST_F(LevelFlowTest, ASkippedMeetingComesBackOnlyAfterTimeAndDistance) {
   EnterAndRoam();
   const Collider& trigger = *TheLevel().list_Animals[0]->selfCollider;
   for (const bool lingers : {true, false}) {
@@ -47,7 +50,7 @@ TEST_F(LevelFlow, ASkippedMeetingComesBackOnlyAfterTimeAndDistance) {
   EXPECT_EQ(animal->heard, "sound start skip sound start skip ");
 }
 
-TEST_F(LevelFlow, APressOnSkipThatEndsAfterItWasHiddenSkipsNothing) {
+TEST_F(LevelFlowTest, APressOnSkipThatEndsAfterItWasHiddenSkipsNothing) {
   EnterAndRoam();
   Meet();
   Press(SkipButton());
@@ -57,7 +60,7 @@ TEST_F(LevelFlow, APressOnSkipThatEndsAfterItWasHiddenSkipsNothing) {
   EXPECT_TRUE(TheBat().script_AnimalsListener);
 }
 
-TEST_F(LevelFlow, NoMusicBeginsWhileTheScreenDarkens) {
+TEST_F(LevelFlowTest, NoMusicBeginsWhileTheScreenDarkens) {
   for (const bool cameraReturns : {false, true}) {
     Restart();
     AllowSoundsAndVoices(true);
@@ -77,7 +80,7 @@ TEST_F(LevelFlow, NoMusicBeginsWhileTheScreenDarkens) {
   }
 }
 
-TEST_F(LevelFlow, TheFirstWayOutWins) {
+TEST_F(LevelFlowTest, TheFirstWayOutWins) {
   Enter(GAME_LIST::Sea);
   Run(1);
   Tap(MenuButton());

@@ -9,7 +9,7 @@
 namespace pip {
 namespace {
 
-class GiraffeInstruments : public EngineTest {
+class GiraffeInstrumentsTest : public EngineTest {
  protected:
   template <class Instrument>
   static Template Of(const char* part, const char* drawing = "giraffe_tools") {
@@ -23,7 +23,7 @@ class GiraffeInstruments : public EngineTest {
   }
 };
 
-TEST_F(GiraffeInstruments, TheReadingRisesToTheTopAndTheIceBringsItDown) {
+TEST_F(GiraffeInstrumentsTest, TheReadingRisesToTheTopAndTheIceBringsItDown) {
   auto& temp = Make<MedicalTemp>("temp1");
   auto& ice = Make<MedicalIce>("ice");
   std::vector<std::string> seen{"temp1"};
@@ -52,7 +52,7 @@ TEST_F(GiraffeInstruments, TheReadingRisesToTheTopAndTheIceBringsItDown) {
   EXPECT_NEAR(std::remainder(temp.Object().Rotation(), 360.f), 0, 0.01f);
 }
 
-TEST_F(GiraffeInstruments, TheBoxLooksEmptyOnceItsThirdWipeIsTakenAndGivesNoFourth) {
+TEST_F(GiraffeInstrumentsTest, TheBoxLooksEmptyOnceItsThirdWipeIsTakenAndGivesNoFourth) {
   auto& box = Make<MedicalWipesBox>("wipes1");
   box.prefab_MedicalWipes = Of<MedicalWipes>("wipes3");
   for (const char* image : {"wipes1", "wipes1", "wipes2"}) {
@@ -63,7 +63,7 @@ TEST_F(GiraffeInstruments, TheBoxLooksEmptyOnceItsThirdWipeIsTakenAndGivesNoFour
   EXPECT_EQ(box.WipesUsedCount(), 3);
 }
 
-TEST_F(GiraffeInstruments, AWipeStaysDirtyAndFallsOutOfSightBeforeItIsDestroyed) {
+TEST_F(GiraffeInstrumentsTest, AWipeStaysDirtyAndFallsOutOfSightBeforeItIsDestroyed) {
   const Ref<MedicalWipes> wipe = Make<MedicalWipes>("wipes3");
   wipe->SetIsDirty(true);
   wipe->SetIsDirty(false);
@@ -81,7 +81,7 @@ TEST_F(GiraffeInstruments, AWipeStaysDirtyAndFallsOutOfSightBeforeItIsDestroyed)
   EXPECT_LT(last.Centre().y, Camera::Main().View().Bottom());
 }
 
-TEST_F(GiraffeInstruments, EachHasItsOwnReach) {
+TEST_F(GiraffeInstrumentsTest, EachHasItsOwnReach) {
   const std::pair<MedicalItems*, float> reaches[] = {{&Make<MedicalTemp>("temp1"), 50},
                                                      {&Make<MedicalIce>("ice"), 80},
                                                      {&Make<MedicalWipes>("wipes3"), 25},

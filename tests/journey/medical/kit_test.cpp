@@ -48,9 +48,7 @@ class KitTest : public EngineTest {
     Step();
   }
 
-  static float Off(const Component& piece, Vec2 place) {
-    return Distance(piece.Object().Position().xy(), place);
-  }
+  static float Off(const Component& piece, Vec2 place) { return Distance(PlaceOf(piece), place); }
 
   Ref<Dummy> animal;
   Ref<MedicalItems> tool;
@@ -65,13 +63,13 @@ TEST_F(KitTest, PiecesComeFromOutsideTheViewToTheBatAndLeaveItAgain) {
     SCOPED_TRACE(piece.Object().name);
     EXPECT_FALSE(piece.Object().IsActive());
     piece.Show();
-    EXPECT_FALSE(view.Contains(piece.Object().Position().xy()));
+    EXPECT_FALSE(view.Contains(PlaceOf(piece)));
     Run(1.05f);
     EXPECT_LT(Off(piece, place), 0.1f);
     EXPECT_NEAR(piece.Object().WorldScale().x, 1, 0.05);
     piece.Hide();
     Run(1.05f);
-    EXPECT_FALSE(view.Contains(piece.Object().Position().xy()));
+    EXPECT_FALSE(view.Contains(PlaceOf(piece)));
   }
   EXPECT_EQ(animal->shown, (std::vector{bag, cap, bucket}));
   EXPECT_EQ(animal->hidden, animal->shown);

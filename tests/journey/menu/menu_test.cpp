@@ -51,7 +51,7 @@ class MenuTest : public EngineTest {
   }
 
   static MainMenu_Buttons& Button(Type type) { return *Find<MainMenu_General>()->GetButtonByType(type); }
-  void Click(const ButtonsMain& button) { Tap(button.Object().Position().xy()); }
+  void Click(const ButtonsMain& button) { Tap(PlaceOf(button)); }
   // Long enough for one pop-up to leave and the next to arrive.
   void ClickAndWait(const ButtonsMain& button) {
     Click(button);

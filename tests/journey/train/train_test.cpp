@@ -1,15 +1,18 @@
-#include "../level/level_fixture.h"
 #include "engine/clock.h"
+#include "framework/audio/play.h"
+#include "framework/boot/loading_general.h"
+#include "journey/level/animals_listener.h"
 #include "journey/train/train_controller.h"
+#include "support/level_test.h"
 
 namespace pip {
 namespace {
 
-using Train = LevelFixture;
+using TrainTest = LevelTest;
 
 bool IsSeated() { return TheBat().Object().Parent() != nullptr; }
 
-TEST_F(Train, LetsTheBatOutAtATapOnceItHasStoppedAndDrivesOffEmpty) {
+TEST_F(TrainTest, LetsTheBatOutAtATapOnceItHasStoppedAndDrivesOffEmpty) {
   Enter();
   Run(3.9f);
   Tap(View().Centre());
@@ -32,7 +35,7 @@ TEST_F(Train, LetsTheBatOutAtATapOnceItHasStoppedAndDrivesOffEmpty) {
   EXPECT_TRUE(FindAll<TrainSmoke>().empty());
 }
 
-TEST_F(Train, LetsHimOutUnaskedFiveSecondsAfterTheGreeting) {
+TEST_F(TrainTest, LetsHimOutUnaskedFiveSecondsAfterTheGreeting) {
   Enter(GAME_LIST::Autumn);
   ASSERT_TRUE(RunUntil([] { return !IsSeated(); }));
   EXPECT_NEAR(clocks::SinceSceneLoad(), 4.075f + VoiceLength(VOICE_TYPE::AUTUMN_PROBLEM_AUTUMN) + 5, 0.1);
@@ -41,7 +44,7 @@ TEST_F(Train, LetsHimOutUnaskedFiveSecondsAfterTheGreeting) {
   EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(Train, CannotBeFlownOverAndTakesHimFromWinterToAfrica) {
+TEST_F(TrainTest, CannotBeFlownOverAndTakesHimFromWinterToAfrica) {
   EnterAndRoam(GAME_LIST::Winter);
   TheLevel().list_Animals[0]->selfCollider->enabled = false;
   Loading_General::SetGameToLoad(GAME_LIST::MainMenu);

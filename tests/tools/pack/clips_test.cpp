@@ -1,4 +1,4 @@
-#include "pack_fixture.h"
+#include "pack_test.h"
 
 namespace pip::pack {
 namespace {
@@ -6,7 +6,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-class ClipsTest : public PackFixture {
+class ClipsTest : public PackTest {
  protected:
   ClipsTest() {
     Put("pet.svg", Svg(R"(

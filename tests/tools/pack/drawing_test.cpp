@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "pack_fixture.h"
+#include "pack_test.h"
 
 namespace pip::pack {
 namespace {
@@ -41,7 +41,7 @@ struct Png {
   std::vector<Rgba> pixels;
 };
 
-class DrawingTest : public PackFixture {
+class DrawingTest : public PackTest {
  protected:
   Json Image(const std::string& name) const { return Named(Made("Images/Tables/A.json")["images"], name); }
   Png Picture(const std::string& file) const { return Png(folder / "out/Images" / file); }

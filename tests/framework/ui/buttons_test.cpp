@@ -1,7 +1,7 @@
 #include "engine/camera.h"
 #include "framework/ui/game_buttons.h"
 #include "framework/ui/popup_buttons.h"
-#include "framework_test.h"
+#include "support/framework_test.h"
 
 namespace pip {
 

@@ -1,7 +1,7 @@
 #include "engine/clock.h"
 #include "framework/input/touchable_item.h"
 #include "framework/input/touchable_object_controller.h"
-#include "framework_test.h"
+#include "support/framework_test.h"
 
 namespace pip {
 

@@ -17,7 +17,6 @@ class FrameworkTest : public EngineTest {
  protected:
   FrameworkTest();
 
-  void Write(const std::string& file, const std::string& text);
   // `path` is a resource path.
   void WriteImage(const std::string& path, int width = 64, int height = 64);
 

@@ -5,8 +5,8 @@
 #include "journey/level/landscape_paralax_controller.h"
 #include "journey/stars/stars_bubble.h"
 #include "journey/stars/stars_general.h"
-#include "meeting_test.h"
 #include "playtest/flight.h"
+#include "support/meeting_test.h"
 #include "worlds/africa/africa_scene.h"
 
 namespace pip {
@@ -18,8 +18,6 @@ using ::testing::IsEmpty;
 
 constexpr int kCircle = 0;
 constexpr int kSpiral = 8;
-
-Vec2 PlaceOf(const Component& component) { return component.Object().Position().xy(); }
 
 class StarsTest : public MeetingTest {
  protected:
@@ -47,10 +45,6 @@ class StarsTest : public MeetingTest {
     for (std::size_t left = Stars().size(); left > 0 && Lit(); --left) hand->MoveTo(PlaceOf(*Lit()));
     hand->Release();
   }
-  void WaitForSilence() {
-    ASSERT_TRUE(hand->WaitUntil([] { return !IsVoicePlaying(); }, 20));
-    Forget();
-  }
 
   Ref<StarsGeneral> cloud;
 };
@@ -73,6 +67,7 @@ TEST_P(FigureTest, IsWithinReachTakenInOneStrokeAndNamedBeforeTheBatFliesOn) {
   }
   const std::size_t count = Stars().size();
   WaitForSilence();
+  Forget();
 
   SlideOverAllStars();
   EXPECT_THAT(Stars(), IsEmpty());
@@ -84,8 +79,9 @@ TEST_P(FigureTest, IsWithinReachTakenInOneStrokeAndNamedBeforeTheBatFliesOn) {
               ElementsAre("TRUE", "STAR_PAINT", std::string("STAR_PAINT_") + kFigureNames[GetParam()]));
   hand->Wait(0.1f);
   WaitForSilence();
+  Forget();
   hand->Wait(10);
-  EXPECT_EQ(std::ranges::count(Heard(), "STAR_PLAY_STAR"), 0);
+  EXPECT_EQ(TimesHeard("STAR_PLAY_STAR"), 0);
   EXPECT_TRUE(TheBat().IsActive());
 }
 
@@ -130,12 +126,13 @@ TEST_F(StarsTest, OnlyAFingerThatCameDownOnAStarTakesTheLitOne) {
 TEST_F(StarsTest, ThePromptComesSevenSecondsAfterTheLastOfManyStrayTaps) {
   Begin(kCircle);
   WaitForSilence();
+  Forget();
   for (int tap = 0; tap < 10; ++tap) {
     hand->Wait(1);
     hand->Tap(PlaceOf(*Lit()->nextStar->nextStar));
   }
   hand->Wait(6.5f);
-  EXPECT_EQ(std::ranges::count(Heard(), "STAR_PLAY_STAR"), 0);
+  EXPECT_EQ(TimesHeard("STAR_PLAY_STAR"), 0);
   hand->Wait(1);
   EXPECT_THAT(Heard(), Contains("STAR_PLAY_STAR"));
 }
@@ -148,10 +145,11 @@ TEST_F(StarsTest, ASkippedCloudSleepsUntilTheBatHasBeenAwayAndCanThenBeFinished)
   ASSERT_TRUE(IsMeetingOver());
   hand->Tap(PlaceOf(first));
   WaitForSilence();
+  Forget();
   hand->Wait(20);
   EXPECT_EQ(Stars().size(), count);
   EXPECT_FLOAT_EQ(first.selfSprite->scale.x, 0.44f);
-  EXPECT_EQ(std::ranges::count(Heard(), "STAR_PLAY_STAR"), 0);
+  EXPECT_EQ(TimesHeard("STAR_PLAY_STAR"), 0);
   EXPECT_FALSE(cloud->script_AnimalsListener->selfCollider->enabled);
 
   ComeBack();
@@ -190,7 +188,7 @@ TEST_F(StarsTest, BubblesPopOneAtATimeAfterTheGameAndTheBatEatsEachCandy) {
     hand->Tap(PlaceOf(bubble));
     hand->Wait(1);
     EXPECT_THAT(Heard(), Contains("STAR_BUBBLE"));
-    EXPECT_EQ(std::ranges::count(Heard(), "EAT"), sweet);
+    EXPECT_EQ(TimesHeard("EAT"), sweet);
     ASSERT_EQ(FindAll<StarsBubble>().size(), bubbles.size() - 1);
   }
   EXPECT_GT(candies, 0);

@@ -6,7 +6,7 @@
 #include "framework/boot/loading_scene_controller.h"
 #include "framework/effects/camera_fade_controller.h"
 #include "framework/textures/sprite_textures_controller.h"
-#include "framework_test.h"
+#include "support/framework_test.h"
 
 namespace pip {
 

@@ -2,11 +2,11 @@
 
 #include <set>
 
-#include "../meeting_test.h"
 #include "engine/camera.h"
 #include "journey/hero/bat_controller.h"
 #include "journey/level/landscape_paralax_controller.h"
 #include "playtest/animals/gestures.h"
+#include "support/meeting_test.h"
 #include "worlds/africa/africa_scene.h"
 
 namespace pip {
@@ -22,7 +22,6 @@ class ZebraTest : public MeetingTest {
  protected:
   void SetUp() override { zebra = Meet<Africa_Animals_Zebra>(BuildAfricaScene); }
 
-  MovingObjectController& Drag() { return *zebra->script_MovingObjectController; }
   ZebraStripsController& Strips() { return *zebra->script_ZebraStripsController; }
   SceneObject& Brush() { return zebra->script_ZebraBrush->Object(); }
   Rect BrushBounds() { return zebra->script_ZebraBrush->selfSprite->Bounds(); }
@@ -46,14 +45,6 @@ class ZebraTest : public MeetingTest {
   }
   void PlayUntilTheFoodsAreUp() {
     ASSERT_TRUE(PlayUntil([&] { return !Foods().empty() && playtest::FirstDraggable(Drag()); }));
-  }
-  void Drop(SceneObject& object, Vec2 place) {
-    ASSERT_TRUE(playtest::PickUp(*hand, Drag(), object));
-    hand->Carry([&] { return object.Position().xy(); }, place);
-    hand->Release();
-  }
-  void WaitForSilence() {
-    hand->WaitUntil([] { return !IsVoicePlaying(); }, 30);
   }
 
   Ref<Africa_Animals_Zebra> zebra;
@@ -145,13 +136,13 @@ TEST_F(ZebraTest, TheBrushStaysInViewAndInFrontWhereverItEndsUp) {
     EXPECT_TRUE(room.Contains(end.xy())) << strip->Object().name;
     EXPECT_LT(end.z, TheBat().Object().Position().z);
   }
-  Drop(Brush(), {view.Centre().x - 200, view.Top() - 120});
+  Drop(Drag(), Brush(), {view.Centre().x - 200, view.Top() - 120});
   hand->Wait(1);
   EXPECT_NEAR(BrushBounds().Top(), view.Top(), 0.5);
   EXPECT_LT(Brush().Position().z, TheBat().Object().Position().z);
 
   const Rect home = TheLevel().buttonMainMenu->selfSprite->Bounds();
-  Drop(Brush(), home.Centre() - Vec2{0, BrushBounds().height / 2});
+  Drop(Drag(), Brush(), home.Centre() - Vec2{0, BrushBounds().height / 2});
   hand->Wait(1);
   EXPECT_FALSE(home.Contains(BrushBounds().Centre()));
 }
@@ -170,7 +161,7 @@ TEST_F(ZebraTest, AFoodThatIsRefusedOrDroppedBesideHerGoesBackIntoTheRow) {
   const auto offer = [&](SceneObject& food, Vec2 place) {
     const Vec3 home = food.Position();
     Forget();
-    Drop(food, place);
+    Drop(Drag(), food, place);
     hand->Wait();
     EXPECT_EQ(food.Position(), home);
     WaitForSilence();

@@ -7,7 +7,7 @@
 #include "framework/ui/popup_notification.h"
 #include "framework/ui/popup_parent_lock.h"
 #include "framework/ui/popup_rate_app.h"
-#include "framework_test.h"
+#include "support/framework_test.h"
 
 namespace pip {
 

@@ -16,13 +16,13 @@ namespace pip::pack {
 using Json = nlohmann::json;
 
 // A content folder of the test's own, and what the packer makes of it.
-class PackFixture : public ::testing::Test {
+class PackTest : public ::testing::Test {
  protected:
-  PackFixture() {
+  PackTest() {
     std::string pattern = std::filesystem::temp_directory_path() / "pip-pack-XXXXXX";
     folder = mkdtemp(pattern.data());
   }
-  ~PackFixture() override { std::filesystem::remove_all(folder); }
+  ~PackTest() override { std::filesystem::remove_all(folder); }
 
   // The view box is 200 square, so the origin is at (100, 100).
   static std::string Svg(const std::string& body, const std::string& root = "data-atlas='A'") {

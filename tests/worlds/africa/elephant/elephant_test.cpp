@@ -1,12 +1,12 @@
 #include "worlds/africa/elephant/elephant.h"
 
-#include "../meeting_test.h"
 #include "engine/camera.h"
 #include "engine/random.h"
 #include "journey/hero/bat_controller.h"
 #include "journey/level/landscape_paralax_controller.h"
 #include "journey/medical/medical_cream.h"
 #include "playtest/animals/gestures.h"
+#include "support/meeting_test.h"
 #include "worlds/africa/africa_scene.h"
 
 namespace pip {
@@ -19,7 +19,6 @@ class ElephantTest : public MeetingTest {
  protected:
   void Begin() { elephant = Meet<Africa_Animals_Elephant>(BuildAfricaScene); }
 
-  MovingObjectController& Drag() { return *elephant->script_MovingObjectController; }
   SceneObject& Piece(MEDICAL_ITEMS_TYPE type) { return elephant->GetMedicalItem(type)->Object(); }
 
   void PlayUntilHolding(MEDICAL_ITEMS_TYPE type) {
@@ -37,7 +36,7 @@ class ElephantTest : public MeetingTest {
 
 TEST_F(ElephantTest, AFullTreatmentIsHeardInOrderAndLeavesNothingBehind) {
   Begin();
-  hand->WaitUntil([] { return !IsVoicePlaying(); }, 30);
+  WaitForSilence();
   ASSERT_TRUE(PlayToTheEnd());
   hand->Wait(0.3f);
 
@@ -131,7 +130,7 @@ TEST_F(ElephantTest, TheChosenBowMayBeLaidAsideAndIsTheOneThatIsWorn) {
   const Bone& worn = *elephant->selfAnim->FindBone("Bow");
 
   ASSERT_TRUE(playtest::PickUp(*hand, drag, bow));
-  DropAt(bow, TheBat().Object().Position().xy());
+  DropAt(bow, PlaceOf(TheBat()));
   hand->Wait(3);
   EXPECT_FALSE(worn.shown);
   EXPECT_LT(bow.Position().z, TheBat().Object().Position().z);
@@ -151,12 +150,12 @@ TEST_F(ElephantTest, ASkippedElephantIgnoresTapsAndIsHealedAtTheNextMeeting) {
   PressSkip();
   ASSERT_TRUE(IsMeetingOver());
   hand->Tap(elephant->selfAnim->Bounds().Centre());
-  hand->Tap(TheBat().Object().Position().xy());
+  hand->Tap(PlaceOf(TheBat()));
   hand->Wait(0.5f);
   EXPECT_FALSE(Piece(bag).IsActive());
 
   ComeBack();
-  hand->Tap(TheBat().Object().Position().xy());
+  hand->Tap(PlaceOf(TheBat()));
   EXPECT_TRUE(Piece(bag).IsActive());
   EXPECT_FALSE(TheLevel().buttonSkip->IsShow());
   EXPECT_TRUE(PlayToTheEnd());

@@ -10,6 +10,7 @@
 #include "engine/scene.h"
 #include "journey/animals/animals_general.h"
 #include "playtest/hand.h"
+#include "support/engine_test.h"
 
 namespace pip {
 
@@ -35,6 +36,13 @@ class MeetingTest : public ::testing::Test {
   // For a second meeting: the bat keeps away until a skipped animal can be met again.
   void ComeBack();
   void PressSkip();
+  // Until no voice is playing or waiting.
+  void WaitForSilence();
+
+  // The drag controller of the animal that was met.
+  MovingObjectController& Drag() const;
+  // Picks the object up, brings its pivot to that place and lets go.
+  void Drop(const MovingObjectController& drag, SceneObject& object, Vec2 place);
 
   // The careful player plays until the condition holds, which may be in the middle of a gesture: the hand
   // stays as it is then. False when that takes more than the time given.

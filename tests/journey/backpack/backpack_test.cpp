@@ -1,10 +1,9 @@
-#include "engine/camera.h"
 #include "framework/audio/play.h"
 #include "journey/backpack/backetpack_controller.h"
 #include "journey/hero/bat_controller.h"
 #include "journey/level/animals_listener.h"
 #include "journey/level/landscape_paralax_controller.h"
-#include "meeting_test.h"
+#include "support/meeting_test.h"
 #include "worlds/africa/africa_scene.h"
 
 namespace pip {
@@ -12,7 +11,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-Vec2 PlaceOf(const Component& component) { return component.Object().Position().xy(); }
 Backetpack_Controller& Backpack() { return *Backetpack_Controller::instance; }
 Backetpack_Cloth& Panel() { return *Backpack().script_Backetpack_Cloth; }
 
@@ -126,7 +124,7 @@ TEST_F(BackpackTest, ThePanelReopensInMidSlideWithoutRepeatingItsVoice) {
   Forget();
   for (int tap = 0; tap < 3; ++tap) TapIcon(0.3f);
   hand->Wait(2);
-  EXPECT_EQ(std::ranges::count(Heard(), "BAG"), 1);
+  EXPECT_EQ(TimesHeard("BAG"), 1);
   EXPECT_EQ(Panel().Object().LocalPosition().y, 0);
   EXPECT_LE(Backpack().selfSprite->Bounds().Right(), Panel().selfSprite->Bounds().Left() + 1);
 }

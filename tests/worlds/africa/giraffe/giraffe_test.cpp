@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "../meeting_test.h"
 #include "journey/hero/bat_controller.h"
 #include "journey/level/landscape_paralax_controller.h"
 #include "journey/medical/medical_scraft.h"
 #include "journey/medical/medical_wipes.h"
+#include "support/meeting_test.h"
 #include "worlds/africa/africa_scene.h"
 
 namespace pip {
@@ -22,7 +22,7 @@ class GiraffeTest : public MeetingTest {
   MedicalMain& Piece(MEDICAL_ITEMS_TYPE type) { return *giraffe->GetMedicalItem(type); }
   bool Shows(const char* bone) { return giraffe->selfAnim->FindBone(bone)->shown; }
   MedicalItems* Held() {
-    const SceneObject* held = giraffe->script_MovingObjectController->GetMoveObject();
+    const SceneObject* held = Drag().GetMoveObject();
     return held ? held->Get<MedicalItems>() : nullptr;
   }
   void PlayUntilHolding(MEDICAL_ITEMS_TYPE type) {
@@ -36,7 +36,7 @@ class GiraffeTest : public MeetingTest {
     hand->Release();
     hand->Wait(1);
   }
-  void PressOn(MedicalMain& piece) { hand->Press(piece.Object().Position().xy()); }
+  void PressOn(MedicalMain& piece) { hand->Press(PlaceOf(piece)); }
   bool SneezesWithin(float seconds) {
     hand->WaitUntil([] { return !IsSoundPlaying(SOUND_TYPE::ITEM_KHH); }, 3);
     return hand->WaitUntil([] { return IsSoundPlaying(SOUND_TYPE::ITEM_KHH); }, seconds);
@@ -47,7 +47,7 @@ class GiraffeTest : public MeetingTest {
 
 TEST_F(GiraffeTest, AFullTreatmentIsHeardInOrderAndLeavesHerWellInHerScarf) {
   for (const char* sign : {"spots_body", "red_nose", "drip"}) EXPECT_TRUE(Shows(sign)) << sign;
-  hand->WaitUntil([] { return !IsVoicePlaying(); }, 30);
+  WaitForSilence();
   ASSERT_TRUE(PlayToTheEnd());
   hand->Wait(0.3f);
 
@@ -99,7 +99,7 @@ TEST_F(GiraffeTest, AnUnfinishedToolStaysInSightOverTheBatTheBagAndTheHomeButton
     PlayUntilHolding(type);
     MedicalItems& tool = *Held();
     SCOPED_TRACE(tool.Object().name);
-    const Vec2 bat = TheBat().Object().Position().xy();
+    const Vec2 bat = PlaceOf(TheBat());
     for (const Vec2 place : {bat + Vec2{0, 40}, bat + Vec2{184, -163}}) {
       DropAt(place);
       EXPECT_LT(tool.Object().Position().z,
@@ -140,7 +140,7 @@ TEST_F(GiraffeTest, TheIceStaysOnItsSpotUntilTheBottleIsBackInTheBag) {
   float slip = 0;
   ASSERT_TRUE(PlayUntil([&] {
     if (!Piece(tablet_bottle).Object().IsActive()) return true;
-    slip = std::max(slip, Distance(Piece(ice).Object().Position().xy(), spot));
+    slip = std::max(slip, Distance(PlaceOf(Piece(ice)), spot));
     return false;
   }));
   EXPECT_LT(slip, 1);

@@ -1,6 +1,4 @@
-#include "framework_test.h"
-
-#include <fstream>
+#include "support/framework_test.h"
 
 #include "paths/paths.h"
 #include "platform/image_file.h"
@@ -45,11 +43,6 @@ FrameworkTest::FrameworkTest() {
   std::filesystem::create_directory_symlink(BuiltResources() / "Sounds", Scratch() / "Sounds");
   options.device.resourceFolder = Scratch();
   Restart();
-}
-
-void FrameworkTest::Write(const std::string& file, const std::string& text) {
-  std::filesystem::create_directories((Scratch() / file).parent_path());
-  std::ofstream(Scratch() / file) << text;
 }
 
 void FrameworkTest::WriteImage(const std::string& path, int width, int height) {

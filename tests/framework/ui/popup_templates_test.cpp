@@ -11,9 +11,9 @@
 namespace pip {
 namespace {
 
-using PopUpTemplates = EngineTest;
+using PopUpTemplatesTest = EngineTest;
 
-TEST_F(PopUpTemplates, EveryLanguageHasEveryTextOfItsOwn) {
+TEST_F(PopUpTemplatesTest, EveryLanguageHasEveryTextOfItsOwn) {
   for (const std::string& code : ConfigMain::LanguagesSupported) {
     Localization::setLanguageCode(code);
     for (const char* key :
@@ -26,7 +26,7 @@ TEST_F(PopUpTemplates, EveryLanguageHasEveryTextOfItsOwn) {
   }
 }
 
-TEST_F(PopUpTemplates, EachFitsTheNarrowestViewWithButtonsApartAndCloses) {
+TEST_F(PopUpTemplatesTest, EachFitsTheNarrowestViewWithButtonsApartAndCloses) {
   SetScreen(1024, 768);
   const Rect view = Camera::Main().View();
   for (const auto build :

@@ -3,19 +3,16 @@
 #include <gmock/gmock.h>
 
 #include "engine/camera.h"
-#include "framework/audio/play.h"
-#include "framework/boot/loading_general.h"
 #include "journey/animals/animal_template.h"
 #include "journey/animals/animals_animation_general.h"
 #include "journey/hero/bat_controller.h"
-#include "journey/level/animals_listener.h"
 #include "journey/level/countryside.h"
 #include "support/engine_test.h"
 
 namespace pip {
 
 // An animal that only notes what it is told.
-struct Listener : AnimalsGeneral {
+struct NotingAnimal : AnimalsGeneral {
   void PlayStartSound() override { heard += "sound "; }
   void StartGame() override { heard += "start "; }
   void SkipGame() override { heard += "skip "; }
@@ -23,7 +20,7 @@ struct Listener : AnimalsGeneral {
 };
 
 // Africa's landscape with one such animal, sound, and an empty Loading scene.
-class LevelFixture : public EngineTest {
+class LevelTest : public EngineTest {
  protected:
   void Enter(GAME_LIST world = GAME_LIST::Afrika) {
     byFinger = true;
@@ -32,7 +29,7 @@ class LevelFixture : public EngineTest {
     scenes::Register("World", [this, world] {
       WorldPlan plan = CountrysidePlan(world, "africa", {300, 400});
       plan.animals = {[this](SceneObject& root) {
-        animal = root.Add<Listener>();
+        animal = root.Add<NotingAnimal>();
         DressAnimal<AnimalsAnimationGeneral>(*animal, ANIMAL_TYPE::AFRICA_ZEBRA, Drawing::Get("elephant"));
       }};
       BuildLevel(plan).prefab_SearchItem = nullptr;
@@ -61,11 +58,11 @@ class LevelFixture : public EngineTest {
   }
 
   static Rect View() { return Camera::Main().View(); }
-  static Vec2 BatPlace() { return TheBat().Object().Position().xy(); }
+  static Vec2 BatPlace() { return PlaceOf(TheBat()); }
   static Vec2 SkipButton() { return TheLevel().buttonSkip->Object().Position().xy(); }
   static Vec2 MenuButton() { return TheLevel().buttonMainMenu->Object().Position().xy(); }
 
-  Ref<Listener> animal;
+  Ref<NotingAnimal> animal;
 };
 
 }  // namespace pip

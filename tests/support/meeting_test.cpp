@@ -1,4 +1,4 @@
-#include "meeting_test.h"
+#include "support/meeting_test.h"
 
 #include <algorithm>
 
@@ -10,6 +10,7 @@
 #include "journey/hero/bat_controller.h"
 #include "journey/level/animals_listener.h"
 #include "journey/level/landscape_paralax_controller.h"
+#include "playtest/animals/gestures.h"
 #include "playtest/meetings.h"
 
 namespace pip {
@@ -45,7 +46,7 @@ void MeetingTest::PutBatAt(Vec2 place) {
 void MeetingTest::Load(const std::function<void()>& buildWorld) {
   session = std::make_unique<playtest::Session>(options);
   hand = std::make_unique<playtest::Hand>(*session);
-  hand->WaitUntil([] { return scenes::Current() == "MainMenu"; }, 30);
+  hand->WaitUntil([] { return scenes::Current() == kMainMenuScene; }, 30);
   scenes::Register("Meeting", [buildWorld, trains = withTrains] {
     buildWorld();
     if (!trains) Find<Landscape_ParalaxController>()->prefab_Train = nullptr;
@@ -76,6 +77,20 @@ void MeetingTest::ComeBack() {
 void MeetingTest::PressSkip() {
   hand->Wait(1);
   hand->Tap(playtest::Hand::Aim(TheLevel().buttonSkip->selfSprite->Bounds(), "the skip button"));
+}
+
+void MeetingTest::WaitForSilence() {
+  ASSERT_TRUE(hand->WaitUntil([] { return !IsVoicePlaying(); }, 30));
+}
+
+MovingObjectController& MeetingTest::Drag() const {
+  return *met_->Object().Get<AnimalsGeneral>()->script_MovingObjectController;
+}
+
+void MeetingTest::Drop(const MovingObjectController& drag, SceneObject& object, Vec2 place) {
+  ASSERT_TRUE(playtest::PickUp(*hand, drag, object));
+  hand->Carry([&] { return object.Position().xy(); }, place);
+  hand->Release();
 }
 
 bool MeetingTest::PlayUntil(const std::function<bool()>& done, float seconds) {

@@ -2,7 +2,7 @@
 #include "framework/textures/back_ground_controller.h"
 #include "framework/textures/plane_texture_controller.h"
 #include "framework/textures/sprite_textures_controller.h"
-#include "framework_test.h"
+#include "support/framework_test.h"
 
 namespace pip {
 

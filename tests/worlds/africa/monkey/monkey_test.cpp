@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "../meeting_test.h"
 #include "engine/camera.h"
 #include "journey/hero/bat_controller.h"
 #include "playtest/animals/gestures.h"
+#include "support/meeting_test.h"
 #include "worlds/africa/africa_scene.h"
 
 namespace pip {
@@ -21,7 +21,6 @@ class MonkeyTest : public MeetingTest {
     cage = monkey->script_MonkeyCageController;
   }
 
-  MovingObjectController& Drag() { return *monkey->script_MovingObjectController; }
   bool PlayUntilRound(std::size_t round) {
     return PlayUntil([&] { return cage->List_Keys().size() == 3 * round && Drag().GetObjectGOCount() > 0; });
   }
@@ -31,20 +30,13 @@ class MonkeyTest : public MeetingTest {
     }
     return nullptr;
   }
-  // Brings the object's pivot, which is a key's tip, to that place and lets go.
-  void Drop(const MovingObjectController& drag, SceneObject& object, Vec2 place) {
-    ASSERT_TRUE(playtest::PickUp(*hand, drag, object));
-    hand->Carry([&] { return object.Position().xy(); }, place);
-    hand->Release();
-    hand->Wait();
-  }
 
   Ref<Africa_Animals_Monkey> monkey;
   Ref<MonkeyCageController> cage;
 };
 
 TEST_F(MonkeyTest, AFullRescueIsHeardInOrder) {
-  hand->WaitUntil([] { return !IsVoicePlaying(); }, 30);
+  WaitForSilence();
   ASSERT_TRUE(PlayToTheEnd());
 
   // clang-format off
@@ -97,9 +89,10 @@ TEST_F(MonkeyTest, AKeyThatDoesNotFitJumpsBackAndOnlyAClosedLockSaysNo) {
     SCOPED_TRACE(tip.y);
     Forget();
     Drop(Drag(), fake.Object(), tip);
+    hand->Wait();
     EXPECT_EQ(fake.Object().Position(), home);
     EXPECT_EQ(monkey->selfAnim->IsPlaying("Wrong"), refused);
-    EXPECT_EQ(std::ranges::count(Heard(), "FALSE") > 0, refused);
+    EXPECT_EQ(TimesHeard("FALSE") > 0, refused);
     hand->Wait(3);
   }
 }
@@ -133,7 +126,8 @@ TEST_F(MonkeyTest, ACandyLaidAsideStaysInFrontAndCanStillBeGiven) {
   const MovingObjectController& drag = *monkey->script_MonkeyGiftBox->script_MovingObjectController;
   ASSERT_TRUE(PlayUntil([&] { return playtest::FirstDraggable(drag) != nullptr; }));
   const Ref<SceneObject> candy = *playtest::FirstDraggable(drag);
-  Drop(drag, *candy, TheBat().Object().Position().xy());
+  Drop(drag, *candy, PlaceOf(TheBat()));
+  hand->Wait();
   hand->Wait(3);
   ASSERT_TRUE(candy);
   EXPECT_LT(candy->Position().z, TheBat().Object().Position().z);
