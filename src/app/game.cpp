@@ -3,7 +3,8 @@
 #include "engine/scene.h"
 #include "framework/boot/game_list.h"
 #include "framework/config/config_main.h"
-#include "journey/menu/interludes.h"
+#include "journey/interludes/first_scene.h"
+#include "journey/interludes/loading_scene.h"
 #include "journey/menu/main_menu_scene.h"
 #include "worlds/africa/africa_scene.h"
 #include "worlds/autumn/autumn_scene.h"
@@ -11,11 +12,6 @@
 #include "worlds/winter/winter_scene.h"
 
 namespace pip {
-namespace {
-
-constexpr char kFirstScene[] = "First";
-
-}  // namespace
 
 void StartGame() {
   scenes::Register(kFirstScene, BuildFirstScene);

@@ -17,7 +17,7 @@
 namespace pip {
 namespace {
 
-constexpr char kProgram[] = "doctor-pip";
+constexpr const char* kProgram = "doctor-pip";
 
 void Play(int argc, char** argv) {
   cxxopts::Options options(kProgram,

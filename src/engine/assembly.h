@@ -16,12 +16,10 @@ Sprite& AddSprite(SceneObject& object, const Drawing& drawing, std::string_view 
 // A new child showing a part, at the part's place from the drawing's origin.
 Sprite& AddPart(SceneObject& parent, const Drawing& drawing, std::string_view part, float z = 0);
 
-// A new child showing a part, at its place from the pivot of the part that it follows; `parent` shows that
-// one.
+// A new child showing a part, at its place from the pivot of the part that it follows, which `parent` shows.
 Sprite& AddFollower(SceneObject& parent, const Drawing& drawing, std::string_view part, float z = 0);
 
-// A new, empty child at a mark's point and angle. `parent` stands for the mark's part, or else for the
-// origin.
+// A new, empty child at a mark's point and angle. `parent` stands for the mark's part, or for the origin.
 SceneObject& AddMark(SceneObject& parent, const Drawing& drawing, std::string_view mark, float z = 0);
 
 }  // namespace pip

@@ -5,7 +5,7 @@
 
 namespace pip {
 
-Camera& Camera::Main() { return Runtime::Get().stage.MainCamera(); }
+Camera& Camera::Main() { return TheStage().MainCamera(); }
 
 float Camera::Aspect() const { return device::ScreenSize().x / device::ScreenSize().y; }
 

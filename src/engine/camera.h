@@ -5,8 +5,7 @@
 
 namespace pip {
 
-// The scene's one orthographic camera. Every scene begins with it at (0, 0, -100), showing 800 units of
-// height.
+// The scene's one orthographic camera. Every scene begins with it at (0, 0, -100), 800 units high.
 class Camera : public Component {
  public:
   static Camera& Main();

@@ -11,7 +11,6 @@ float Seconds(double steps) { return static_cast<float>(steps / kStepsPerSecond)
 }  // namespace
 
 std::int64_t StepCount() { return Now().steps; }
-float GameTime() { return Seconds(Now().gameSteps); }
 float DeltaTime() { return Seconds(Now().scaleOfStep); }
 float FixedTime() { return Seconds(std::floor(Now().gameSteps)); }
 float RealTime() { return Seconds(static_cast<double>(Now().steps)); }

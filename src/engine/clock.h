@@ -10,12 +10,10 @@ inline constexpr float kStep = 1.f / kStepsPerSecond;
 
 std::int64_t StepCount();
 
-// Follows the time scale.
-float GameTime();
+// Game time, which follows the time scale, in whole steps.
+float FixedTime();
 // The game time that this step covers.
 float DeltaTime();
-// Game time in whole steps.
-float FixedTime();
 // Goes on while game time is stopped.
 float RealTime();
 // Game time.

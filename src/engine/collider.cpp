@@ -52,10 +52,10 @@ Rect SolidBox::Bounds() const { return Object().LocalToWorld() * Rect::Around(ce
 
 bool SolidBox::Contains(Vec2 world) const { return BoxContains(Object(), Rect::Around(centre, size), world); }
 
-Collider* ColliderAt(Vec2 world) { return FrontMostAt(Runtime::Get().stage.Colliders(), world); }
+Collider* ColliderAt(Vec2 world) { return FrontMostAt(TheStage().Colliders(), world); }
 
 SolidBox* CastRay(Vec2 screen) {
-  return FrontMostAt(Runtime::Get().stage.SolidBoxes(), Camera::Main().ScreenToWorld(screen));
+  return FrontMostAt(TheStage().SolidBoxes(), Camera::Main().ScreenToWorld(screen));
 }
 
 }  // namespace pip

@@ -4,19 +4,13 @@
 
 namespace pip {
 
-void Component::Destroy() { Runtime::Get().stage.Destroy(*this); }
+void Component::Destroy() { TheStage().Destroy(*this); }
 
 void Component::Schedule(const MethodKey& key, Callback<> call, float delay, float interval) {
   Runtime::Get().scheduler.Schedule(*this, key, std::move(call), delay, interval);
 }
 
-void Component::Cancel(const MethodKey& key) { Runtime::Get().scheduler.Cancel(*this, &key); }
-
-void Component::CancelAllInvokes() { Runtime::Get().scheduler.Cancel(*this, nullptr); }
-
-bool Component::IsScheduled(const MethodKey& key) const {
-  return Runtime::Get().scheduler.IsScheduled(*this, key);
-}
+void Component::Cancel(const MethodKey& key) { Runtime::Get().scheduler.Cancel(*this, key); }
 
 void Component::StartRoutine(std::function<bool()> resume) {
   Runtime::Get().scheduler.StartRoutine(*this, std::move(resume));

@@ -53,11 +53,6 @@ class Component : public Entity {
   void CancelInvoke(R (T::*method)()) {
     Cancel(KeyOf(method));
   }
-  template <class T, class R>
-  bool IsInvoking(R (T::*method)()) const {
-    return IsScheduled(KeyOf(method));
-  }
-  void CancelAllInvokes();
 
   // Runs `resume` now and then once in each later step, whatever the time scale, until it returns true.
   void StartRoutine(std::function<bool()> resume);
@@ -94,7 +89,6 @@ class Component : public Entity {
   }
   void Schedule(const MethodKey& key, Callback<> call, float delay, float interval);
   void Cancel(const MethodKey& key);
-  bool IsScheduled(const MethodKey& key) const;
 
   SceneObject* object_ = nullptr;
   bool created_ = false;

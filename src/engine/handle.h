@@ -14,11 +14,11 @@ class Entity {
   virtual ~Entity();
 
   // False from the moment it is destroyed, although its memory lasts until the step ends.
-  bool IsAlive() const { return Slots()[id_.index].alive; }
+  bool IsAlive() const { return slots_[id_.index].alive; }
 
  protected:
   Entity();
-  void MarkDead() { Slots()[id_.index].alive = false; }
+  void MarkDead() { slots_[id_.index].alive = false; }
 
  private:
   template <class T>
@@ -33,7 +33,6 @@ class Entity {
     std::uint32_t generation = 1;
     bool alive = false;
   };
-  static std::vector<Slot>& Slots() { return slots_; }
   [[noreturn]] static void AbortOnStaleHandle();
 
   static inline std::vector<Slot> slots_;
@@ -55,7 +54,7 @@ class Ref {
   requires(!std::same_as<U, T> && std::derived_from<U, T>) Ref(const Ref<U>& other)
       : target_(other.InMemory() ? other.target_ : nullptr), id_(other.id_) {}
 
-  T* Get() const { return InMemory() && Entity::Slots()[id_.index].alive ? target_ : nullptr; }
+  T* Get() const { return InMemory() && Entity::slots_[id_.index].alive ? target_ : nullptr; }
   explicit operator bool() const { return Get() != nullptr; }
 
   // These also reach a target that died in this step. Any later use stops the program.
@@ -73,7 +72,7 @@ class Ref {
   friend class Ref;
 
   bool InMemory() const {
-    return id_.generation != 0 && Entity::Slots()[id_.index].generation == id_.generation;
+    return id_.generation != 0 && Entity::slots_[id_.index].generation == id_.generation;
   }
 
   T* target_ = nullptr;

@@ -6,7 +6,6 @@ namespace pip {
 namespace {
 
 constexpr Rect kUnitSquare = Rect::Around({}, {1, 1});
-constexpr float kFloorSide = 10;
 constexpr float kBeforeEverything = -1e6;
 
 }  // namespace

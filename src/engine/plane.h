@@ -8,9 +8,11 @@ namespace pip {
 class Plane : public Renderer {
  public:
   enum class Shape {
-    Floor,  // ten units along its local x and z; its picture reads true under a negative x scale
+    Floor,  // kFloorSide along its local x and z; its picture reads true under a negative x scale
     Quad,   // one unit along x and y; its picture reads true when both scales are negative
   };
+  static constexpr float kFloorSide = 10;
+
   explicit Plane(Shape shape = Shape::Floor);
 
   Rect Bounds() const override;

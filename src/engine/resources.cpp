@@ -1,6 +1,6 @@
 #include "engine/resources.h"
 
-#if __has_include(<malloc.h>)
+#ifdef __GLIBC__
 #include <malloc.h>
 #endif
 

@@ -6,8 +6,6 @@
 namespace pip {
 namespace {
 
-Stage& TheStage() { return Runtime::Get().stage; }
-
 bool CheckScene(const std::string& name) {
   const bool known = TheStage().sceneBuilders.contains(name);
   if (!known) LogError("No scene is named " + name);

@@ -61,7 +61,9 @@ void Load(const std::string& name);
 
 // A load that waits to be let in.
 struct HeldLoad {
-  float progress = 0;  // stops at 0.9 until activation is allowed
+  static constexpr float kHeldProgress = 0.9f;
+
+  float progress = 0;  // stops at kHeldProgress until activation is allowed
   bool allowActivation = false;
 };
 std::shared_ptr<HeldLoad> LoadHeldBack(const std::string& name);

@@ -5,8 +5,6 @@
 namespace pip {
 namespace {
 
-Stage& TheStage() { return Runtime::Get().stage; }
-
 // A flattened parent leaves nothing to divide by; the child then keeps what it had.
 float DivideOr(float value, float divisor, float fallback) {
   return divisor == 0 ? fallback : value / divisor;

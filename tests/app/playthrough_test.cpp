@@ -15,7 +15,6 @@ void PrintTo(const Options& options, std::ostream* out) { *out << options.Comman
 
 namespace {
 
-constexpr GAME_LIST kWorlds[] = {GAME_LIST::Afrika, GAME_LIST::Sea, GAME_LIST::Autumn, GAME_LIST::Winter};
 constexpr Vec2 kSizes[] = {{1024, 768}, {1280, 800}, {2340, 1080}};
 
 void ExpectPlayedToItsEnd(const Report& report) {

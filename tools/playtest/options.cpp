@@ -12,7 +12,7 @@ namespace pip::playtest {
 namespace {
 
 GAME_LIST WorldNamed(const std::string& name) {
-  for (const GAME_LIST world : {GAME_LIST::Afrika, GAME_LIST::Sea, GAME_LIST::Autumn, GAME_LIST::Winter}) {
+  for (const GAME_LIST world : kWorlds) {
     if (ConfigMain::GetStringByGameList(world) == name) return world;
   }
   throw std::invalid_argument("--world takes Afrika, Sea, Autumn or Winter");

@@ -21,10 +21,6 @@ struct Interruption {};
 
 std::string Quoted(const std::string& text) { return '"' + text + '"'; }
 
-GAME_LIST After(GAME_LIST world) {
-  return static_cast<GAME_LIST>((static_cast<int>(world) + 1) % static_cast<int>(GAME_LIST::COUNT));
-}
-
 }  // namespace
 
 std::string Report::Json() const {
@@ -77,7 +73,7 @@ Report Playthrough::Play(GAME_LIST world) {
   Report report{.world = ConfigMain::GetStringByGameList(world)};
   diary_.emplace(report.world);
   try {
-    TakeTurns(ConfigMain::GetStringByGameList(After(world)));
+    TakeTurns(ConfigMain::GetStringByGameList(WorldAfter(world)));
     report.arrived = scenes::Current();
     hand_.Wait(kLookAround);
     session_.Shot("next-world");

@@ -10,6 +10,7 @@
 #include "engine/renderer.h"
 #include "engine/scene.h"
 #include "framework/input/pointer.h"
+#include "framework/textures/sprite_textures_controller.h"
 #include "paths/paths.h"
 #include "platform/view.h"
 
@@ -19,7 +20,6 @@ namespace {
 constexpr std::uint64_t kHashStart = 14695981039346656037u;
 constexpr std::uint64_t kHashPrime = 1099511628211u;
 constexpr int kStepsBetweenTextureChecks = 60;
-constexpr int kLargestPlaceholder = 32;
 
 HeadlessPlatform::Options MachineFor(const Options& options) {
   const Vec2 view = ViewFor(options.size);
@@ -72,7 +72,8 @@ void Session::CheckTextures() {
   for (const Renderer* renderer : FindAll<Renderer>()) {
     const Texture* texture = renderer->material ? renderer->material->mainTexture.get() : nullptr;
     if (!texture || renderer->material->shader != Shader::AlphaBlended) continue;
-    if (texture->OnDevice() && std::min(texture->Width(), texture->Height()) > kLargestPlaceholder) continue;
+    if (texture->OnDevice() && std::min(texture->Width(), texture->Height()) > kLargestPlaceholderSide)
+      continue;
     if (renderer->Bounds().Overlaps(Camera::Main().View())) {
       throw Stuck("\"" + renderer->Object().name + "\" is shown without its atlas " + texture->name);
     }

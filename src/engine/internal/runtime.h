@@ -53,4 +53,6 @@ struct Runtime {
   Stage stage;
 };
 
+inline Stage& TheStage() { return Runtime::Get().stage; }
+
 }  // namespace pip

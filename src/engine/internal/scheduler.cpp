@@ -14,15 +14,10 @@ void Scheduler::Schedule(Component& owner, const Key& key, Callback<> call, floa
   invocations_.push_back({owner, key, std::move(call), Now() + delay, interval, clocks::StepCount()});
 }
 
-void Scheduler::Cancel(const Component& owner, const Key* key) {
+void Scheduler::Cancel(const Component& owner, const Key& key) {
   for (Invocation& entry : invocations_) {
-    if (entry.owner.Get() == &owner && (!key || entry.key == *key)) entry.owner = nullptr;
+    if (entry.owner.Get() == &owner && entry.key == key) entry.owner = nullptr;
   }
-}
-
-bool Scheduler::IsScheduled(const Component& owner, const Key& key) const {
-  return std::ranges::any_of(
-      invocations_, [&](const Invocation& entry) { return entry.owner.Get() == &owner && entry.key == key; });
 }
 
 void Scheduler::StartRoutine(Component& owner, std::function<bool()> resume) {

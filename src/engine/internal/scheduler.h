@@ -15,9 +15,7 @@ class Scheduler {
 
   // An interval above 0 repeats.
   void Schedule(Component& owner, const Key& key, Callback<> call, float delay, float interval);
-  // Without a key, all of the owner's.
-  void Cancel(const Component& owner, const Key* key);
-  bool IsScheduled(const Component& owner, const Key& key) const;
+  void Cancel(const Component& owner, const Key& key);
   void StartRoutine(Component& owner, std::function<bool()> resume);
 
   void Step();

@@ -12,7 +12,6 @@ namespace {
 
 constexpr float kCameraZ = -100;
 constexpr float kDepthsPerUnit = 1000;
-constexpr float kHeldProgress = 0.9f;
 
 bool IsRunning(const Component& component) { return component.IsAlive() && component.Object().IsActive(); }
 
@@ -179,7 +178,7 @@ void Stage::RaiseEntry(Collider& trigger, Collider& visitor) {
 
 void Stage::ChangeSceneIfAsked() {
   if (heldLoad) {
-    heldLoad->progress = heldLoad->allowActivation ? 1 : kHeldProgress;
+    heldLoad->progress = heldLoad->allowActivation ? 1 : scenes::HeldLoad::kHeldProgress;
     if (heldLoad->allowActivation && !nextScene) nextScene = heldScene;
   }
   if (!nextScene) return;

@@ -21,12 +21,29 @@ void PlayMusic(MUSIC_TYPE type) {
   if (audio) audio->PlayMusic(type);
 }
 
+void PlayUnlessPlaying(SOUND_TYPE type) {
+  if (!IsSoundPlaying(type)) PlaySound(type);
+}
+
+void PlayUnlessPlaying(VOICE_TYPE type) {
+  if (!IsVoicePlaying(type)) PlayVoice(type);
+}
+
 bool IsVoicePlaying(VOICE_TYPE type) { return audio && audio->IsVoicePlayNow(type); }
 bool IsSoundPlaying(SOUND_TYPE type) { return audio && audio->IsSoundPlayNow(type); }
 bool IsMusicPlaying(MUSIC_TYPE type) { return audio && audio->IsMusicPlayNow(type); }
 float SoundTimeLeft(SOUND_TYPE type) { return audio ? audio->GetSoundPlayEnd(type) : 0; }
 float VoiceLength(VOICE_TYPE type) { return audio ? audio->GetVoiceLength(type) : 0; }
 float SoundLength(SOUND_TYPE type) { return audio ? audio->GetSoundLength(type) : 0; }
+
+void FadeInMusic(MUSIC_TYPE type) {
+  if (!audio) return;
+  if (!audio->IsMusicPlayNow(type)) {
+    audio->PlayMusic(type);
+    audio->SetVolume(type, 0);
+  }
+  audio->FadeAudioByType(type, AudioController::FADE_TYPE::fadeIn);
+}
 
 void FadeOutVoices(VOICE_TYPE type, float time, float delay) { FadeOut(type, time, delay); }
 void FadeOutSound(SOUND_TYPE type, float time, float delay) { FadeOut(type, time, delay); }

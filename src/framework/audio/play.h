@@ -14,6 +14,10 @@ float PlayVoice(VOICE_TYPE type, float delay = 0);
 float QueueVoice(VOICE_TYPE type, float delay = 0);
 void PlayMusic(MUSIC_TYPE type);
 
+// Each does nothing while that very effect or line is playing.
+void PlayUnlessPlaying(SOUND_TYPE type);
+void PlayUnlessPlaying(VOICE_TYPE type);
+
 // A switch is no delay: use QueueVoice, or the controller's own forms.
 float PlaySound(SOUND_TYPE type, Flag auto) = delete;
 float PlayVoice(VOICE_TYPE type, Flag auto) = delete;
@@ -27,6 +31,8 @@ float SoundTimeLeft(SOUND_TYPE type);
 float VoiceLength(VOICE_TYPE type);
 float SoundLength(SOUND_TYPE type);
 
+// Music that still plays is not restarted.
+void FadeInMusic(MUSIC_TYPE type);
 void FadeOutVoices(VOICE_TYPE type = VOICE_TYPE::ALL, float time = AudioController::kDefaultFadeTime,
                    float delay = 0);
 void FadeOutSound(SOUND_TYPE type, float time = AudioController::kDefaultFadeTime, float delay = 0);

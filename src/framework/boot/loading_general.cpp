@@ -9,12 +9,6 @@
 
 namespace pip {
 
-namespace {
-
-constexpr float kProgressWhenHeld = 0.9f;
-
-}  // namespace
-
 void Loading_General::SetGameToLoad(GAME_LIST game) {
   gameToLoad = game;
   sceneToLoad = ConfigMain::GetStringByGameList(game);
@@ -50,7 +44,8 @@ void Loading_General::OnLoadingSceneControllerDone() {
 
 // True once it has begun to darken the screen.
 bool Loading_General::LoadingLevel() {
-  if (async->progress < kProgressWhenHeld && !LoadingSceneController::IsLoadingDone()) return false;
+  if (async->progress < scenes::HeldLoad::kHeldProgress && !LoadingSceneController::IsLoadingDone())
+    return false;
   CameraFadeController::CameraFadeIn(Call(&Loading_General::ActivateScene));
   return true;
 }

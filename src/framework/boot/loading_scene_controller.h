@@ -21,8 +21,7 @@ class LoadingSceneController {
 
   // What the names of a scene's own atlases contain.
   static std::string GetLevelResourcesPrefix(GAME_LIST game);
-  // The atlases, for a folder path with "Atlas" in it, or else the backgrounds, whose names contain the
-  // prefix.
+  // The atlases whose names contain the prefix; for a folder path without "Atlas" in it, the backgrounds.
   static std::vector<std::string> GetTextureToLoad(const std::string& folderPath, const std::string& prefix);
 
  private:

@@ -7,6 +7,7 @@ namespace pip {
 
 namespace {
 
+constexpr float kLargestScale = 0.5f;
 constexpr int kLeastRise = 15;
 constexpr int kMostRise = 24;
 constexpr float kLongestFirstWait = 2;
@@ -44,9 +45,9 @@ void MagicStar::OnUpdateValue(float val) {
   position.y = selfStartPos.y + moveUp * val;
   sparkle.SetLocalPosition(position);
 
-  const float swell = std::min(val, 1 - val);
-  selfSprite->scale = {swell, swell};
-  selfSprite->colour = Colour::White(2 * swell);
+  const float swell = ThereAndBack(val);
+  selfSprite->scale = Vec2{swell, swell} * kLargestScale;
+  selfSprite->colour = Colour::White(swell);
 }
 
 }  // namespace pip

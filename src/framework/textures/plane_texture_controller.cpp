@@ -5,12 +5,6 @@
 
 namespace pip {
 
-namespace {
-
-constexpr float kPlaneSide = 10;
-
-}  // namespace
-
 const std::shared_ptr<Texture>& PlaneTextureController::UsesTexture() {
   if (!usesTexture) UpdateImage();
   return usesTexture;
@@ -25,7 +19,8 @@ void PlaneTextureController::UpdateImage() {
 
   const float width = fillHorisontal ? ConfigMain::CameraSize().x : static_cast<float>(image->Width());
   const float height = fillVertical ? ConfigMain::CameraSize().y : static_cast<float>(image->Height());
-  Object().SetLocalScale({-width / kPlaneSide * localScale.x, 1, height / kPlaneSide * localScale.y});
+  Object().SetLocalScale(
+      {-width / Plane::kFloorSide * localScale.x, 1, height / Plane::kFloorSide * localScale.y});
   ShowOnPlane(Object(), image);
   SpriteTexturesController::removeTexture(usesTexture);
   usesTexture = image;

@@ -12,8 +12,6 @@ namespace pip {
 
 namespace {
 
-constexpr int kLargestPlaceholderSide = 32;
-
 Texture* TextureOf(const Renderer* renderer) {
   return renderer && renderer->material ? renderer->material->mainTexture.get() : nullptr;
 }

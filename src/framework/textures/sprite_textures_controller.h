@@ -14,6 +14,8 @@ inline const std::string kBackgroundFolder = "Images/Bg";
 // Ends the path of an image's sharper variant, which is for screens higher than kPlainImageHeight.
 inline const std::string kSharpSuffix = "@2x";
 inline constexpr float kPlainImageHeight = 768;
+// A texture with a side no longer than this is taken for a placeholder.
+inline constexpr int kLargestPlaceholderSide = 32;
 
 struct TexturesContainer {
   std::shared_ptr<Texture> texture;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/tween.h"
+#include "framework/effects/squash.h"
 
 namespace pip {
 
@@ -62,9 +63,8 @@ void ButtonsMain::StopAnimations() {
 }
 
 void ButtonsMain::Swing(bool up, void (ButtonsMain::*update)(float), void (ButtonsMain::*next)()) {
-  tween::Value(Object(), up ? scaleDown : scaleUp, up ? scaleUp : scaleDown,
-               up ? Ease::InSine : Ease::OutSine, Call(update),
-               {.time = time, .ignoreTimeScale = IsIngnoreTimeScale, .onComplete = Call(next)});
+  SquashSwing(Object(), up, scaleDown, scaleUp, Call(update),
+              {.time = time, .ignoreTimeScale = IsIngnoreTimeScale, .onComplete = Call(next)});
 }
 
 void ButtonsMain::UpdateScaleX(float value) {

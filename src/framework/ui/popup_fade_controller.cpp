@@ -9,7 +9,6 @@ namespace pip {
 namespace {
 
 constexpr int kTextureSize = 4;
-constexpr float kPlaneSide = 10;
 
 }  // namespace
 
@@ -18,7 +17,7 @@ void PopUp_FadeController::Init() {
   SceneObject& object = Camera::Main().Object().AddChild("PopUpDimming");
   object.SetZ(depth);
   const Vec2 view = ConfigMain::CameraSize();
-  object.SetLocalScale({view.x / kPlaneSide, 1, view.y / kPlaneSide});
+  object.SetLocalScale({view.x / Plane::kFloorSide, 1, view.y / Plane::kFloorSide});
 
   plane = object.Add<Plane>();
   plane->material = std::make_shared<Material>();

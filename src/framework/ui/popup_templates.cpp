@@ -19,9 +19,9 @@ constexpr float kButtonTextSize = 36;
 constexpr float kNumeralSize = 58;
 constexpr Colour kInk = Colour::Hex(0x58369B);
 
-constexpr char kGreenButton[] = "PopUpRate_ButtonRate";
-constexpr char kBlueButton[] = "PopUpRate_ButtonRemind";
-constexpr char kRedButton[] = "PopUpRate_ButtonDeclide";
+constexpr const char* kGreenButton = "PopUpRate_ButtonRate";
+constexpr const char* kBlueButton = "PopUpRate_ButtonRemind";
+constexpr const char* kRedButton = "PopUpRate_ButtonDeclide";
 
 const Drawing& Sheet() { return Drawing::Get("popups"); }
 
@@ -59,7 +59,7 @@ PopUp& AddFrame(SceneObject& root) {
 
 }  // namespace
 
-void RatePopUpTemplate(SceneObject& root) {
+void BuildRatePopUp(SceneObject& root) {
   auto& prompt = AddFrame<PopUp_RateApp>(root);
   AddPicture(root, "stars", "rate_stars");
   prompt.descriptionTxt = AddLabel(root, "rate_text", kCaptionSize);
@@ -71,7 +71,7 @@ void RatePopUpTemplate(SceneObject& root) {
   prompt.declideBtnTxt = AddButtonLabel(*prompt.declideBtn);
 }
 
-void ParentLockPopUpTemplate(SceneObject& root) {
+void BuildParentLockPopUp(SceneObject& root) {
   auto& gate = AddFrame<PopUp_ParentLock>(root);
   AddPicture(root, "padlock", "gate_padlock");
   gate.captionTxt = AddLabel(root, "gate_text", kCaptionSize);
@@ -88,7 +88,7 @@ void ParentLockPopUpTemplate(SceneObject& root) {
   gate.applyBtn = AddButton(root, "Button_ApplyDisable", "gate_apply");
 }
 
-void ExitPopUpTemplate(SceneObject& root) {
+void BuildExitPopUp(SceneObject& root) {
   auto& question = AddFrame<PopUp_Exit>(root);
   AddPicture(root, "door", "message_picture");
   question.descriptionTxt = AddLabel(root, "message_text", kTextSize);
@@ -98,7 +98,7 @@ void ExitPopUpTemplate(SceneObject& root) {
   question.noBtnTxt = AddButtonLabel(*question.noBtn);
 }
 
-void NotificationPopUpTemplate(SceneObject& root) {
+void BuildNotificationPopUp(SceneObject& root) {
   auto& notice = AddFrame<PopUp_Notification>(root);
   AddPicture(root, "bell", "message_picture");
   notice.descriptionTxt = AddLabel(root, "message_text", kTextSize);

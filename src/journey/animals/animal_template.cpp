@@ -1,7 +1,7 @@
 #include "journey/animals/animal_template.h"
 
 #include "engine/assembly.h"
-#include "journey/level/animals_listener.h"
+#include "journey/level/listener_template.h"
 #include "journey/level/meeting_words.h"
 
 namespace pip {
@@ -34,6 +34,18 @@ PolygonCollider& AddOutline(SceneObject& parent, const Drawing& drawing, std::st
 Sprite& AddOnBone(Skeleton& skeleton, std::string_view bone, float z) {
   SceneObject& rider = skeleton.FindBone(bone)->Object().AddChild(std::string(bone), {0, 0, z});
   return AddSprite(rider, skeleton.GetDrawing(), bone);
+}
+
+void DressGiftBox(GiftBoxController& box, const std::string& picture, GiftBoxController::GIFT_TYPE type,
+                  const std::string& gifts) {
+  box.selfGiftType = type;
+  box.selfSprite = AddSprite(box.Object(), Drawing::Get(picture), picture);
+  box.script_MovingObjectController = box.Object().Add<MovingObjectController>();
+  box.script_MovingObjectController->touchType = touchType::touchTestBy_mesh;
+  box.prefab_GiftItemGO = [type, gifts](SceneObject& gift) {
+    gift.name = "gift";
+    AddSprite(gift, Drawing::Get(gifts), type == GiftBoxController::GIFT_TYPE::bow ? "bow1" : "candy1");
+  };
 }
 
 }  // namespace pip

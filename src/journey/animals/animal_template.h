@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "engine/drawing.h"
+#include "framework/ui/gift_box_controller.h"
 #include "journey/animals/animals_general.h"
 
 namespace pip {
@@ -26,5 +29,10 @@ PolygonCollider& AddOutline(SceneObject& parent, const Drawing& drawing, std::st
 // A sprite that rides on a hidden bone and shows its image: for things on the skin that come and go by their
 // own alpha, in front of the skeleton by `z`.
 Sprite& AddOnBone(Skeleton& skeleton, std::string_view bone, float z);
+
+// Gives a gift box its picture, its own drag controller and its gifts, whose images are parts of the drawing
+// `gifts`. `picture` names both a drawing and its part.
+void DressGiftBox(GiftBoxController& box, const std::string& picture, GiftBoxController::GIFT_TYPE type,
+                  const std::string& gifts);
 
 }  // namespace pip

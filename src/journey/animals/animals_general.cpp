@@ -5,16 +5,15 @@
 #include "framework/audio/play.h"
 #include "framework/config/config_main.h"
 #include "framework/textures/sprite_textures_controller.h"
+#include "journey/animals/meeting.h"
 #include "journey/backpack/backetpack_controller.h"
 #include "journey/level/meeting_words.h"
 
 namespace pip {
 namespace {
 
-constexpr float kSlideSpeed = 500;
-
 void SlideTo(SceneObject& object, Vec3 place) {
-  tween::MoveTo(object, tween::XY(place), {.speed = kSlideSpeed, .ease = Ease::Linear});
+  tween::MoveTo(object, tween::XY(place), {.speed = AnimalsGeneral::kSlideSpeed, .ease = Ease::Linear});
 }
 
 }  // namespace
@@ -56,8 +55,7 @@ void AnimalsGeneral::OnLevelComplete() { Object().SendMessage(message::kLevelCom
 
 void AnimalsGeneral::OnLevelTouch() {
   if (!Backetpack_Controller::instance || !Backetpack_Controller::instance->IsShow()) return;
-  const VOICE_TYPE name = NameVoiceOf(selfAnimalType);
-  if (!IsVoicePlaying(name)) PlayVoice(name);
+  PlayUnlessPlaying(NameVoiceOf(selfAnimalType));
 }
 
 Vec3 AnimalsGeneral::ItemMovePosition(Vec3 pos, Vec2 itemOffset, Vec2 itemSize) {
@@ -81,5 +79,12 @@ void AnimalsGeneral::ItemMoveStartPosStart(MedicalMain& item) {
 }
 
 void AnimalsGeneral::ItemMoveStartPosStop(SceneObject& object) { tween::Stop(object); }
+
+Rect AnimalsGeneral::SlideIntoReach(SceneObject& object, Vec2 itemOffset, Vec2 itemSize) {
+  const Vec3 inView = ItemMovePosition(object.Position(), itemOffset, itemSize);
+  const Rect box = ClearOfHomeButton(Rect::Around(inView.xy() + itemOffset, itemSize));
+  ItemMoveStartPosStart(object, {box.Centre() - itemOffset, inView.z}, itemOffset, itemSize);
+  return box;
+}
 
 }  // namespace pip

@@ -16,6 +16,9 @@ class AnimalsGeneral : public Component {
  public:
   using actionExeFun = Callback<>;
 
+  // Of a dropped thing on its way back into view.
+  static constexpr float kSlideSpeed = 500;
+
   Ref<Skeleton> selfAnim;
   Ref<MovingObjectController> script_MovingObjectController;
   Ref<TouchableObjectController> script_TouchableObjectController;
@@ -52,6 +55,8 @@ class AnimalsGeneral : public Component {
   static void ItemMoveStartPosStart(SceneObject& object, Vec3 pos, Vec2 itemOffset, Vec2 itemSize);
   static void ItemMoveStartPosStart(MedicalMain& item);
   static void ItemMoveStartPosStop(SceneObject& object);
+  // Slides a dropped object into the view and clear of the home button. Gives the box that it will rest in.
+  static Rect SlideIntoReach(SceneObject& object, Vec2 itemOffset, Vec2 itemSize);
 
  protected:
   void OnStart() override;

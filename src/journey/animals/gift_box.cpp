@@ -1,6 +1,5 @@
 #include "journey/animals/gift_box.h"
 
-#include "engine/assembly.h"
 #include "engine/tween.h"
 #include "framework/motion/view_edges.h"
 #include "journey/animals/animals_general.h"
@@ -20,23 +19,11 @@ void LeaveGift(SceneObject& gift) {
   const Rect clear = ClearOfHomeButton(inView);
   if (clear == inView) return;
   // A move by an amount does not fight the finger, should the child pick it up again at once.
-  constexpr float kSlideSpeed = 500;
-  tween::MoveBy(gift, tween::XY(clear.Centre() - box.Centre()), {.speed = kSlideSpeed, .ease = Ease::Linear});
+  tween::MoveBy(gift, tween::XY(clear.Centre() - box.Centre()),
+                {.speed = AnimalsGeneral::kSlideSpeed, .ease = Ease::Linear});
 }
 
 }  // namespace
-
-void DressGiftBox(GiftBoxController& box, const std::string& picture, GiftBoxController::GIFT_TYPE type,
-                  const std::string& gifts) {
-  box.selfGiftType = type;
-  box.selfSprite = AddSprite(box.Object(), Drawing::Get(picture), picture);
-  box.script_MovingObjectController = box.Object().Add<MovingObjectController>();
-  box.script_MovingObjectController->touchType = touchType::touchTestBy_mesh;
-  box.prefab_GiftItemGO = [type, gifts](SceneObject& gift) {
-    gift.name = "gift";
-    AddSprite(gift, Drawing::Get(gifts), type == GiftBoxController::GIFT_TYPE::bow ? "bow1" : "candy1");
-  };
-}
 
 void RaiseGiftBox(GiftBoxController& box, float beforeTheBat) {
   const Vec3 middle{Camera::Main().Position().xy(), TheBat().Object().Position().z - beforeTheBat};

@@ -35,8 +35,7 @@ void AcceptFirstTap(AnimalsAnimationGeneral& animal);
 // in front of the button, and a tap meant for the thing would end the visit.
 Rect ClearOfHomeButton(Rect box);
 
-// Destroys the road's decorations that reach in between two world x positions, where they would be in the
-// way.
+// Destroys the road's decorations that reach in between two world x positions.
 void RemoveDecorationsBetween(float left, float right);
 
 }  // namespace pip

@@ -33,6 +33,9 @@ class Patient : public Base {
   }
 
  protected:
+  // How long after its start an animal usually takes its sad face.
+  static constexpr float kSadAfter = 0.5f;
+
   explicit Patient(const AnimalVoices& voices) : voices_(voices) {}
 
   virtual void BeginTreatment() = 0;

@@ -18,6 +18,7 @@ constexpr float kLyingZ = -0.01f;  // from the panel, like the next
 constexpr float kDraggedZ = -0.3f;
 constexpr float kLeastApart = 50;
 constexpr int kMostSpots = 1000;
+constexpr float kGrowTime = 1;
 
 }  // namespace
 
@@ -37,7 +38,7 @@ void Backetpack_Cloth::OnStart() {
 float Backetpack_Cloth::BelowView() const { return -(ConfigMain::CameraSize().y + selfSprite->Size().y) / 2; }
 
 void Backetpack_Cloth::Show() {
-  if (!IsVoicePlaying(VOICE_TYPE::BAG)) PlayVoice(VOICE_TYPE::BAG);
+  PlayUnlessPlaying(VOICE_TYPE::BAG);
   TheBat().TutorialTimerStop();
   Object().SetActive(true);
   tween::Stop(Object());
@@ -84,7 +85,7 @@ void Backetpack_Cloth::AddItem(SceneObject& obj) {
 
   if (Object().IsActive()) {
     tween::ScaleTo(obj, {.x = 1, .y = 1},
-                   {.time = 1,
+                   {.time = kGrowTime,
                     .ease = Ease::OutBack,
                     .onComplete = Call(&Backetpack_Cloth::OnAddComplete, Ref<SceneObject>(obj))});
   } else {

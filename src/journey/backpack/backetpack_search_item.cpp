@@ -12,10 +12,12 @@ namespace pip {
 namespace {
 
 constexpr float kFlightSpeed = 600;
+constexpr float kBeforeThePanel = 0.5f;
 
 // Panel, icon and a picture in flight are all children of the camera.
 float InFrontOfPanel() {
-  return Backetpack_Controller::instance->script_Backetpack_Cloth->Object().LocalPosition().z - 0.5f;
+  return Backetpack_Controller::instance->script_Backetpack_Cloth->Object().LocalPosition().z -
+         kBeforeThePanel;
 }
 
 }  // namespace

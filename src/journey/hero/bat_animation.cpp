@@ -12,6 +12,8 @@ constexpr float kSlowFlight = 15;  // frames a second
 constexpr float kFastFlight = 25;
 constexpr float kRestAfterTrick = 0.1f;
 constexpr int kPairsOfGlasses = 3;
+constexpr int kCrazyTrickChance = 51;
+constexpr int kSpeakWhenFedChance = 49;
 
 std::string TapClip(int number) { return (number < 10 ? "Tap_0" : "Tap_") + std::to_string(number); }
 
@@ -64,12 +66,12 @@ bool Bat_Animation::IsTapPlayAnim() const {
 void Bat_Animation::Tap() {
   if (IsTapPlayAnim()) return;
   const int number = RandomInt(1, iTapCount + 1);
-  SetFaceByType(Chance(51) ? FACE_STATUS::crazy : FACE_STATUS::hapy);
+  SetFaceByType(Chance(kCrazyTrickChance) ? FACE_STATUS::crazy : FACE_STATUS::hapy);
   Invoke(&Bat_Animation::OnTapComplete, Play(TapClip(number)) + kRestAfterTrick);
 }
 
 void Bat_Animation::Eat() {
-  if (Chance(49)) PlayVoice(VOICE_TYPE::STAR_BAT_EAT);
+  if (Chance(kSpeakWhenFedChance)) PlayVoice(VOICE_TYPE::STAR_BAT_EAT);
   PlaySound(SOUND_TYPE::EAT);
   Play("Eat");
 }

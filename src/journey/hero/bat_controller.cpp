@@ -18,6 +18,7 @@ constexpr Vec2 kEdgePush{11, 5};  // units a step, from a finger that rests near
 constexpr float kTopSpeed = 500;
 constexpr float kIconSlideTime = 1;
 constexpr float kIdleTime = 4;
+constexpr int kSpeakWhenTouchedChance = 49;
 
 bool IsPanelOut() { return Backetpack_Controller::instance && Backetpack_Controller::instance->IsPanelOut(); }
 
@@ -75,7 +76,7 @@ void Bat_Controller::touchDown() {
   script_Bat_Animation->Tap();
   if (!isActive) return;
   TutorialTimerStop();
-  if (Chance(49) && !IsVoicePlaying()) PlayVoice(VOICE_TYPE::BAT);
+  if (Chance(kSpeakWhenTouchedChance) && !IsVoicePlaying()) PlayVoice(VOICE_TYPE::BAT);
   isTouch = true;
   prevTouchPos = pointer::WorldPosition() - Camera::Main().Position().xy();
   script_Bat_Animation->FlyFast();

@@ -7,8 +7,7 @@
 namespace pip {
 namespace {
 
-constexpr float kLocalUnits = 4;  // to the world unit
-constexpr float kBatZ = -8;
+constexpr float kLocalUnits = 4;     // to the world unit
 constexpr Vec2 kHandPlace{40, -45};  // world units from the bat
 constexpr float kHandZ = -1;
 
@@ -16,7 +15,7 @@ constexpr float kHandZ = -1;
 
 Bat_Controller& BuildBat(SceneObject& root) {
   root.name = "bat";
-  root.SetZ(kBatZ);
+  root.SetZ(Bat_Controller::kFlightZ);
   root.SetLocalScale({1 / kLocalUnits, 1 / kLocalUnits, 1});
   auto& bat = root.Add<Bat_Controller>();
   bat.useTouchBy = touchType::touchTestBy_skinnedmesh;

@@ -7,6 +7,10 @@
 namespace pip {
 namespace {
 
+constexpr float kFadeInTime = 0.5f;
+constexpr float kPauseBeforeOut = 1;
+constexpr float kPauseBeforeBack = 2;
+
 // In the bat's own units.
 constexpr Vec3 kSlide{1050, 0, 0};
 constexpr float kSpeedOut = 1400;
@@ -28,7 +32,7 @@ void Bat_Tutorial::Show() {
   OnColorUpdate(0);
   Object().SetActive(true);
   tween::Value(Object(), 0, 1, Ease::Linear, Call(&Bat_Tutorial::OnColorUpdate),
-               {.time = 0.5f, .onComplete = Call(&Bat_Tutorial::OnShowComplete)});
+               {.time = kFadeInTime, .onComplete = Call(&Bat_Tutorial::OnShowComplete)});
 }
 
 void Bat_Tutorial::Hide() {
@@ -46,7 +50,7 @@ void Bat_Tutorial::Move() {
   isPlayVoice = !isPlayVoice;
   tween::MoveTo(Object(), tween::XY(endPos),
                 {.speed = kSpeedOut,
-                 .delay = 1,
+                 .delay = kPauseBeforeOut,
                  .ease = Ease::Linear,
                  .local = true,
                  .onComplete = Call(&Bat_Tutorial::OnMoveComplete)});
@@ -55,7 +59,7 @@ void Bat_Tutorial::Move() {
 void Bat_Tutorial::SetStartPos() {
   tween::MoveTo(Object(), tween::XY(startPos),
                 {.speed = kSpeedBack,
-                 .delay = 2,
+                 .delay = kPauseBeforeBack,
                  .ease = Ease::InOutSine,
                  .local = true,
                  .onComplete = Call(&Bat_Tutorial::Move)});

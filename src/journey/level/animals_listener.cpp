@@ -15,13 +15,6 @@ constexpr float kQuestMusicDelay = 2;
 
 }  // namespace
 
-AnimalsListener& AddListener(SceneObject& object, Vec2 batPoint, Vec2 cameraPoint) {
-  auto& listener = object.Add<AnimalsListener>();
-  listener.batPointPositionGO = object.AddChild("bat point", {batPoint, 0});
-  listener.camPointPositionGO = object.AddChild("camera point", {cameraPoint, 0});
-  return listener;
-}
-
 bool AnimalsListener::IsStarCloud() const { return Object().tag == kStarsCloudTag; }
 
 void AnimalsListener::OnMessage(std::string_view message) {

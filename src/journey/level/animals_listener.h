@@ -28,8 +28,4 @@ class AnimalsListener : public Component {
   bool isBatMoveComplete = false;
 };
 
-// Gives an object a listener with these two places, from the object's own. The trigger is the caller's to
-// set.
-AnimalsListener& AddListener(SceneObject& object, Vec2 batPoint, Vec2 cameraPoint);
-
 }  // namespace pip

@@ -38,17 +38,6 @@ WorldAudio AudioOf(GAME_LIST game) {
   }
 }
 
-// Music that still plays is not restarted.
-void FadeInMusic(MUSIC_TYPE music) {
-  const auto audio = AudioController::instance;
-  if (!audio) return;
-  if (!audio->IsMusicPlayNow(music)) {
-    audio->PlayMusic(music);
-    audio->SetVolume(music, 0);
-  }
-  audio->FadeAudioByType(music, AudioController::FADE_TYPE::fadeIn);
-}
-
 }  // namespace
 
 void Landscape_ParalaxController::OnCreate() {
@@ -155,8 +144,7 @@ void Landscape_ParalaxController::Leave(Callback<> onDark) {
 }
 
 void Landscape_ParalaxController::OnLoadNextLevel() {
-  currentGame = currentGame < GAME_LIST::Winter ? static_cast<GAME_LIST>(static_cast<int>(currentGame) + 1)
-                                                : GAME_LIST::Afrika;
+  currentGame = WorldAfter(currentGame);
   Loading_General::GoTo(currentGame);
 }
 

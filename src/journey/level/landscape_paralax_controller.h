@@ -34,8 +34,8 @@ class Landscape_HidenPoint : public Component {
   bool isHiden = true;
 };
 
-// The level. It lays a new road for every visit (landscape_generation.cpp, hidden_items.cpp), and then sees
-// to the parallax, the music, the corner buttons and the way out.
+// The level. It lays a new road for every visit (landscape_generation.cpp, landscape_pictures.cpp), and then
+// sees to the parallax, the music, the corner buttons and the way out.
 class Landscape_ParalaxController : public Component {
  public:
   static inline Ref<Landscape_ParalaxController> instance;

@@ -1,7 +1,6 @@
 #include "journey/medical/animals_general_medical.h"
 
 #include "framework/audio/play.h"
-#include "journey/animals/meeting.h"
 #include "journey/medical/kit_place.h"
 
 namespace pip {
@@ -65,22 +64,37 @@ MedicalMain* AnimalsGeneralMedical::TappedItem() const {
   return hits.empty() ? nullptr : hits.front().SelfComponent<MedicalMain>();
 }
 
+void AnimalsGeneralMedical::ShowBagAndCap() {
+  Bag().Show();
+  Cap().Show();
+}
+
+void AnimalsGeneralMedical::HideBagAndCap() {
+  Bag().Hide();
+  Cap().Hide();
+}
+
+void AnimalsGeneralMedical::OfferToDrag(MedicalMain& item, VOICE_TYPE hint) {
+  script_MovingObjectController->AddObjectToList(item.Object());
+  PlayVoice(hint);
+}
+
+void AnimalsGeneralMedical::OfferToTap(MedicalMain& item, VOICE_TYPE hint) {
+  script_TouchableObjectController->AddWatchObject(item.Object(), item);
+  PlayVoice(hint);
+}
+
 void AnimalsGeneralMedical::OpenBag() {
   ShowItemNext();
   SetBagTouchUnActive();
 }
 
 void AnimalsGeneralMedical::LeaveUnfinished(MedicalMain& item) {
-  // What counts is where the slide into view will end.
+  // Measuring the size is what brings the offset up to date.
   const Vec2 size = item.script_objectSizeGetter->Size();
-  const Vec2 offset = item.script_objectSizeGetter->Offset();
-  const Rect box = ClearOfHomeButton(Rect::Around(ItemMovePosition(item).xy() + offset, size));
-
-  const float z = box.Overlaps(BatAndKitArea())
-                      ? kBeforeTheKitZ
-                      : script_MovingObjectController->GetMoveObjectStartPosition().z;
-  item.Object().SetZ(z);
-  ItemMoveStartPosStart(item.Object(), {box.Centre() - offset, z}, offset, size);
+  const Rect rest = SlideIntoReach(item.Object(), item.script_objectSizeGetter->Offset(), size);
+  const float grabbedAt = script_MovingObjectController->GetMoveObjectStartPosition().z;
+  item.Object().SetZ(rest.Overlaps(BatAndKitArea()) ? kBeforeTheKitZ : grabbedAt);
 }
 
 void AnimalsGeneralMedical::ReturnToBag(MedicalItems& item, Vec3 offset) {

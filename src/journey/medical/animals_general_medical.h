@@ -45,6 +45,11 @@ class AnimalsGeneralMedical : public AnimalsGeneral {
   MedicalMain* HeldItem() const;
   MedicalMain* TappedItem() const;
 
+  void ShowBagAndCap();
+  void HideBagAndCap();
+  // Lets the child drag or tap an instrument that has come out, and says what to do with it.
+  void OfferToDrag(MedicalMain& item, VOICE_TYPE hint);
+  void OfferToTap(MedicalMain& item, VOICE_TYPE hint);
   // Answers a tap on the waiting bag with the next step of the treatment.
   void OpenBag();
   // Lays down a released instrument that is still needed, where the child can see it and pick it up again.

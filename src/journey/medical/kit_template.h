@@ -30,8 +30,9 @@ Piece& MakePiece(SceneObject& object, MEDICAL_ITEMS_TYPE type, const Drawing& dr
 template <class Piece>
 Piece& AddPiece(AnimalsGeneralMedical& animal, MEDICAL_ITEMS_TYPE type, const Drawing& drawing,
                 std::string_view part, Vec2 spot = {}) {
-  Piece& piece =
-      MakePiece<Piece>(animal.Object().AddChild(std::string(part), {spot, -0.5f}), type, drawing, part);
+  constexpr float kBeforeTheAnimal = -0.5f;
+  SceneObject& object = animal.Object().AddChild(std::string(part), {spot, kBeforeTheAnimal});
+  Piece& piece = MakePiece<Piece>(object, type, drawing, part);
   animal.list_MedicalItem.push_back(piece);
   return piece;
 }

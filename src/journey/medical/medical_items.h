@@ -9,6 +9,7 @@ class MedicalItems : public MedicalMain {
  public:
   // Where an instrument lies once it is out: in front of every animal.
   static constexpr float kRestingZ = -6;
+  static constexpr float kTurnTime = 0.2f;
 
   // Its target spot in the world.
   Vec3 StartPos() const { return startPos; }
@@ -34,7 +35,7 @@ class MedicalItems : public MedicalMain {
   void ArcOut(float drop);
   bool IsWithin(float radius) const { return Distance(Object().Position().xy(), startPos.xy()) < radius; }
   // Stops whatever moves it, and turns it to a pose.
-  void TurnTo(float degrees, float time = 0.2f);
+  void TurnTo(float degrees, float time = kTurnTime);
 
  private:
   bool IsFullSize() const;

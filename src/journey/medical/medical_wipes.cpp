@@ -1,10 +1,9 @@
 #include "journey/medical/medical_wipes.h"
 
 #include "engine/camera.h"
-#include "engine/random.h"
-#include "engine/tween.h"
 #include "framework/config/config_main.h"
 #include "framework/textures/sprite_textures_controller.h"
+#include "journey/animals/fall_off.h"
 
 namespace pip {
 
@@ -14,7 +13,6 @@ constexpr std::string_view kDirtyImage = "wipes4";
 constexpr float kSpotRadius = 25;
 constexpr float kFallDepth = 1 / 1.5f;  // below the camera, in heights of the view
 constexpr float kFallSpeed = 650;
-constexpr float kTurnEndsEarlier = 0.1f;
 
 }  // namespace
 
@@ -39,10 +37,7 @@ bool MedicalWipes::CheckPosition() const { return IsWithin(kSpotRadius); }
 void MedicalWipes::FallDown() {
   const float endY = Camera::Main().Position().y - ConfigMain::CameraSize().y * kFallDepth;
   const float time = std::abs(Object().Position().y - endY) / kFallSpeed;
-  tween::MoveTo(Object(), {.y = endY},
-                {.time = time, .ease = Ease::InBack, .onComplete = Call(&MedicalWipes::OnFallComplete)});
-  tween::RotateTo(Object(), static_cast<float>(RandomInt(-180, 180)),
-                  {.time = time - kTurnEndsEarlier, .ease = Ease::Linear});
+  TumbleTo(Object(), endY, time, Call(&MedicalWipes::OnFallComplete));
 }
 
 }  // namespace pip

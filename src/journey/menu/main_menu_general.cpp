@@ -37,7 +37,7 @@ void ShowFlag(MainMenu_Buttons& button) {
   button.selfSprite->SetImage("LanguagesFlag_" + (ConfigMain::IsSupported(code) ? code : "en"));
 }
 
-void SetWingSound(bool on) { Bat_Controller::instance->script_Bat_Animation->isPlayWingEffect = on; }
+void SetWingSound(bool on) { BatAnimation().isPlayWingEffect = on; }
 
 VOICE_TYPE FlyVoice(GAME_LIST world) {
   switch (world) {
@@ -98,13 +98,7 @@ MainMenu_General::ClickHandler MainMenu_General::HandlerOf(MENU_BUTTONS_TYPE typ
   }
 }
 
-void MainMenu_General::PlayBgMusic() {
-  AudioController* audio = AudioController::instance.Get();
-  if (!audio) return;
-  audio->PlayMusic(MUSIC_TYPE::MAIN_MENU);
-  audio->SetVolume(MUSIC_TYPE::MAIN_MENU, 0);
-  audio->FadeAudioByType(MUSIC_TYPE::MAIN_MENU, AudioController::FADE_TYPE::fadeIn);
-}
+void MainMenu_General::PlayBgMusic() { FadeInMusic(MUSIC_TYPE::MAIN_MENU); }
 
 MainMenu_Buttons* MainMenu_General::GetButtonByType(MENU_BUTTONS_TYPE type) const {
   for (const auto& button : list_Buttons) {

@@ -81,8 +81,8 @@ void BuildMainMenuScene() {
   SceneObject& root = NewObject("MainMenu");
   auto& menu = root.Add<MainMenu_General>();
   menu.script_Bat_Animation = bat;
-  menu.rateTemplate = RatePopUpTemplate;
-  menu.parentLockTemplate = ParentLockPopUpTemplate;
+  menu.rateTemplate = BuildRatePopUp;
+  menu.parentLockTemplate = BuildParentLockPopUp;
   for (const ButtonPlan& plan : kButtons) menu.list_Buttons.emplace_back(AddButton(root, drawing, plan));
 }
 

@@ -67,16 +67,4 @@ void StarsBubble::OnCandyHideComplete() {
   Object().Destroy();
 }
 
-void StarsBubbleScale::OnStart() {
-  time = RandomReal(1, 2);
-  scaleDown = RandomReal(0.44f, 0.46f);
-  ScaleXDown();
-  ScaleYUp();
-}
-
-void StarsBubbleScale::Swing(bool up, void (Self::*update)(float), void (Self::*next)()) {
-  tween::Value(Object(), up ? scaleDown : scaleUp, up ? scaleUp : scaleDown,
-               up ? Ease::InSine : Ease::OutSine, Call(update), {.time = time, .onComplete = Call(next)});
-}
-
 }  // namespace pip

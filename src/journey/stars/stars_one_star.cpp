@@ -12,6 +12,15 @@ constexpr float kLitScale = 0.8f;
 constexpr float kBob = 10;
 constexpr float kSpinTurns = 6.2831855f;
 constexpr float kSpinTime = 5;
+constexpr float kLeastLean = 2;  // degrees
+constexpr float kGreatestLean = 5;
+constexpr int kPositiveChance = 51;  // of the lean, and of the bob
+constexpr float kShortestSway = 5;
+constexpr float kLongestSway = 10;
+constexpr int kShortestFlight = 500;
+constexpr int kLongestFlight = 549;
+constexpr int kSlowestFlight = 400;
+constexpr int kFastestFlight = 499;
 
 }  // namespace
 
@@ -22,10 +31,11 @@ void StarsOneStar::OnStart() {
 
 void StarsOneStar::Init() {
   if (std::exchange(isInit, true)) return;
-  const float lean = RandomReal(2, 5);
-  const float tilt = Chance(51) ? lean : -lean;
-  const float bob = Chance(51) ? kBob : -kBob;
-  const tween::Options sway{.time = RandomReal(5, 10), .ease = Ease::InOutSine, .loop = Loop::PingPong};
+  const float lean = RandomReal(kLeastLean, kGreatestLean);
+  const float tilt = Chance(kPositiveChance) ? lean : -lean;
+  const float bob = Chance(kPositiveChance) ? kBob : -kBob;
+  const tween::Options sway{
+      .time = RandomReal(kShortestSway, kLongestSway), .ease = Ease::InOutSine, .loop = Loop::PingPong};
   Object().SetRotation(tilt);
   Object().SetLocalPosition(Object().LocalPosition() + Vec3{0, bob, 0});
   tween::RotateBy(Object(), -tilt * kRadiansPerDegree, sway);
@@ -58,8 +68,8 @@ void StarsOneStar::OnSetActiveComplete() {
 void StarsOneStar::Hide() {
   tween::Stop(Object());
   PlaySound(SOUND_TYPE::STAR_BELL);
-  const float distance = RandomInt(500, 550);
-  const float time = distance / RandomInt(400, 500);
+  const float distance = RandomInt(kShortestFlight, kLongestFlight + 1);
+  const float time = distance / RandomInt(kSlowestFlight, kFastestFlight + 1);
   const float angle = RandomInt(0, 360) * kRadiansPerDegree;
   const Vec2 goal = Object().Position().xy() + Vec2{std::cos(angle), std::sin(angle)} * distance;
   tween::MoveTo(Object(), tween::XY(goal),

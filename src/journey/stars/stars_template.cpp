@@ -5,8 +5,10 @@
 
 #include "engine/assembly.h"
 #include "framework/textures/sprite_textures_controller.h"
+#include "journey/level/listener_template.h"
 #include "journey/level/meeting_words.h"
 #include "journey/stars/stars_bubble.h"
+#include "journey/stars/stars_bubble_scale.h"
 #include "journey/stars/stars_general.h"
 
 namespace pip {

@@ -11,7 +11,6 @@ namespace {
 
 constexpr float kRailsShortOfView = 100;
 constexpr float kWaitForTap = 5;
-constexpr float kFlightZ = -8;
 constexpr float kTrainSoundFadeTime = 4;
 
 }  // namespace
@@ -71,7 +70,7 @@ void TrainController::OnMouseTouchDown() {
 void TrainController::OnMouseExitVagoonComplete() {
   BatAnimation().FlySlow();
   TheBat().SetIsActive(true);
-  TheBat().Object().SetZ(kFlightZ);
+  TheBat().Object().SetZ(Bat_Controller::kFlightZ);
   script_TrainLocomotive->Object().Mirror();
   script_TrainLocomotive->Run(currentDirrection);
   FadeOutSound(SOUND_TYPE::TRAIN, kTrainSoundFadeTime);

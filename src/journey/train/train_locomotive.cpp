@@ -9,11 +9,6 @@ namespace {
 
 constexpr float kRunTime = 4.075f;
 
-// Both trains drive in together, and are heard as one.
-void PlayUnlessPlaying(SOUND_TYPE sound) {
-  if (!IsSoundPlaying(sound)) PlaySound(sound);
-}
-
 }  // namespace
 
 void TrainLocomotive::Run(MOVEMENT_DIRECTION dirrectionType) {
@@ -27,6 +22,7 @@ void TrainLocomotive::Run(MOVEMENT_DIRECTION dirrectionType) {
                               : &TrainLocomotive::OnCompleteRunBackvard;
   tween::MoveTo(Object(), {.x = Destination(dirrectionType)},
                 {.time = kRunTime, .ease = Ease::Linear, .onComplete = Call(onComplete)});
+  // Both trains drive in together, and are heard as one.
   PlayUnlessPlaying(SOUND_TYPE::TRAIN);
 }
 

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "framework/motion/object_size_getter.h"
-#include "journey/train/train_effects.h"
+#include "journey/train/train_pipe_controller.h"
+#include "journey/train/train_shake.h"
+#include "journey/train/train_whell.h"
 
 namespace pip {
 

@@ -3,6 +3,7 @@
 #include "engine/assembly.h"
 #include "journey/level/meeting_words.h"
 #include "journey/train/train_controller.h"
+#include "journey/train/train_smoke.h"
 
 namespace pip {
 namespace {

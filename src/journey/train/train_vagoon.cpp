@@ -12,8 +12,7 @@
 namespace pip {
 namespace {
 
-constexpr Vec3 kSeat{0, 240, 0.5f};  // from the wagon, like the end of the flight out
-constexpr Vec2 kFlightOut{1100, 500};
+constexpr Vec2 kFlightOut{1100, 500};  // from the wagon
 constexpr float kFlightOutSpeed = 300;
 constexpr float kBoardingTime = 2;
 constexpr float kCameraLead = 0.1f;

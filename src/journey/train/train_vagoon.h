@@ -11,6 +11,8 @@ class TrainVagoon : public Component {
  public:
   using actionTrainVagoon = Callback<>;
 
+  static constexpr Vec3 kSeat{0, 240, 0.5f};  // from the wagon
+
   actionTrainVagoon OnMouseAddVagoonComplete;   // he is seated, and the whistle has sounded
   actionTrainVagoon OnMouseExitVagoonComplete;  // he has flown out
 

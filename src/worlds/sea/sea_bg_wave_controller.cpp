@@ -34,8 +34,6 @@ void SeaBgWaveController::StartWave() {
 }
 
 // Clear at both ends, so the jump back to the start is not seen.
-void SeaBgWaveController::OnColorUpdate(float val) {
-  selfSprite->colour = Colour::White(2 * std::min(val, 1 - val));
-}
+void SeaBgWaveController::OnColorUpdate(float val) { selfSprite->colour = Colour::White(ThereAndBack(val)); }
 
 }  // namespace pip

@@ -9,8 +9,8 @@
 namespace pip {
 namespace {
 
-constexpr char kLandscape[] = "sea_landscape";
-constexpr char kSheet[] = "sea_decorations";
+constexpr const char* kLandscape = "sea_landscape";
+constexpr const char* kSheet = "sea_decorations";
 
 constexpr float kSeaSpeed = 0.45f;
 constexpr float kOffingSpeed = 0.68f;

@@ -13,7 +13,7 @@ constexpr int kPuffKind = 3;  // a soft dot; the others are crystals
 constexpr float kSmall = 0.15f;
 constexpr float kLargestCrystal = 0.2f;
 constexpr float kLargePuff = 0.5f;
-constexpr int kSmallPuffPercent = 33;
+constexpr int kSmallPuffChance = 33;
 constexpr float kLeastAlpha = 0.6f;
 constexpr float kGreatestAlpha = 0.8f;
 
@@ -23,11 +23,11 @@ constexpr int kFastestFall = 99;
 constexpr float kSpinTurns = 6.2831855f;
 constexpr int kShortestSpin = 40;
 constexpr int kLongestSpin = 79;
-constexpr int kClockwisePercent = 51;
+constexpr int kClockwiseChance = 51;
 
 float RandomSize(int kind) {
   if (kind != kPuffKind) return RandomReal(kSmall, kLargestCrystal);
-  return Chance(kSmallPuffPercent) ? kSmall : kLargePuff;
+  return Chance(kSmallPuffChance) ? kSmall : kLargePuff;
 }
 
 // How far above or below the view's centre a flake is out of sight.
@@ -63,7 +63,7 @@ void WinterBgSnow::Move() {
                  .onComplete = Call(&WinterBgSnow::OnMoveComplete)});
 
   const float spinTime = RandomInt(kShortestSpin, kLongestSpin + 1);
-  tween::RotateBy(Object(), Chance(kClockwisePercent) ? -kSpinTurns : kSpinTurns,
+  tween::RotateBy(Object(), Chance(kClockwiseChance) ? -kSpinTurns : kSpinTurns,
                   {.time = spinTime, .ease = Ease::Linear, .loop = Loop::Repeat});
 }
 

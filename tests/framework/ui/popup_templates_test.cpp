@@ -29,8 +29,7 @@ TEST_F(PopUpTemplatesTest, EveryLanguageHasEveryTextOfItsOwn) {
 TEST_F(PopUpTemplatesTest, EachFitsTheNarrowestViewWithButtonsApartAndCloses) {
   SetScreen(1024, 768);
   const Rect view = Camera::Main().View();
-  for (const auto build :
-       {RatePopUpTemplate, ParentLockPopUpTemplate, ExitPopUpTemplate, NotificationPopUpTemplate}) {
+  for (const auto build : {BuildRatePopUp, BuildParentLockPopUp, BuildExitPopUp, BuildNotificationPopUp}) {
     const Ref<PopUp_Controller> popUp = Instantiate<PopUp_Controller>(build);
     Run(1);
     std::vector<Rect> taken;

@@ -10,7 +10,8 @@
 #include "framework/ui/popup_parent_lock.h"
 #include "framework/ui/popup_rate_app.h"
 #include "journey/hero/bat_controller.h"
-#include "journey/menu/interludes.h"
+#include "journey/interludes/first_scene.h"
+#include "journey/interludes/loading_scene.h"
 #include "journey/menu/main_menu_general.h"
 #include "journey/menu/main_menu_scene.h"
 #include "support/engine_test.h"
@@ -30,11 +31,11 @@ class MenuTest : public EngineTest {
   void TearDown() override { EXPECT_THAT(errors, IsEmpty()); }
 
   void Launch() {
-    scenes::Register("First", BuildFirstScene);
+    scenes::Register(kFirstScene, BuildFirstScene);
     scenes::Register(kMainMenuScene, BuildMainMenuScene);
     scenes::Register(kLoadingScene, BuildLoadingScene);
     for (const char* world : {"Afrika", "Sea", "Autumn", "Winter"}) scenes::Register(world, [] {});
-    scenes::Load("First");
+    scenes::Load(kFirstScene);
     ASSERT_TRUE(Reaches(kMainMenuScene));
   }
   void LaunchAndSettle() {
@@ -85,13 +86,13 @@ TEST_F(MenuTest, EachWorldButtonLeadsThroughLoadingToItsWorld) {
     const char* scene;
     const char* voice;
     bool turnsLeft;
-  } kWorlds[] = {{Type::Level, "Afrika", "menu_fly_africa", true},
-                 {Type::Level2, "Sea", "menu_fly_sea", false},
-                 {Type::Level3, "Autumn", "menu_fly_autumn", true},
-                 {Type::Level4, "Winter", "menu_fly_winter", false}};
+  } cases[] = {{Type::Level, "Afrika", "menu_fly_africa", true},
+               {Type::Level2, "Sea", "menu_fly_sea", false},
+               {Type::Level3, "Autumn", "menu_fly_autumn", true},
+               {Type::Level4, "Winter", "menu_fly_winter", false}};
   PopUp_RateApp::SetIsRateNotShow(true);
   LaunchAndSettle();
-  for (const auto& world : kWorlds) {
+  for (const auto& world : cases) {
     SCOPED_TRACE(world.scene);
     Click(Button(world.button));
     EXPECT_EQ(Bat_Controller::instance->Object().LocalScale().x < 0, world.turnsLeft);
@@ -157,7 +158,7 @@ TEST_F(MenuTest, TheLanguageButtonGoesRoundAllFlagsFromAnUnknownLanguage) {
 }
 
 TEST_F(MenuTest, EveryLinkOpensAfterTheRightSumAndNeverOtherwise) {
-  const std::pair<Type, std::string> kLinks[] = {
+  const std::pair<Type, std::string> links[] = {
       {Type::Rate, std::string("market://details?id=") + kSettings.googlePlayId},
       {Type::Fb, kSettings.firstSocialPage},
       {Type::Bk, kSettings.secondSocialPage},
@@ -166,7 +167,7 @@ TEST_F(MenuTest, EveryLinkOpensAfterTheRightSumAndNeverOtherwise) {
   StoreController::_storeType = StoreController::STORE_TYPE::googlePlay;
   LaunchAndSettle();
   std::size_t opened = 0;
-  for (const auto& [link, url] : kLinks) {
+  for (const auto& [link, url] : links) {
     SCOPED_TRACE(url);
     OpenGate(link);
     Answer(Sum() + 1);

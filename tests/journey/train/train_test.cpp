@@ -3,6 +3,7 @@
 #include "framework/boot/loading_general.h"
 #include "journey/level/animals_listener.h"
 #include "journey/train/train_controller.h"
+#include "journey/train/train_smoke.h"
 #include "support/level_test.h"
 
 namespace pip {

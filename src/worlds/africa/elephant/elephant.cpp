@@ -17,7 +17,6 @@ constexpr AnimalVoices kVoices{.find = VOICE_TYPE::AFRICA_FIND_ELEPHANT,
                                .sad = SOUND_TYPE::ANIMAL_SAD_ELEPHANT,
                                .happy = SOUND_TYPE::ANIMAL_HAPPY_ELEPHANT};
 
-constexpr float kSadAfter = 0.5f;
 constexpr float kMudPerSpoonful = 2.9f;  // in patches: the spoon is full just before the last is gone
 constexpr float kPauseAfterUncapping = 0.1f;
 constexpr Vec3 kDropPlace{0, 32, -0.1f};  // from its pimple
@@ -46,11 +45,6 @@ void Africa_Animals_Elephant::OnStart() {
   Animation().Sad(kSadAfter);
 }
 
-void Africa_Animals_Elephant::BeginTreatment() {
-  Bag().Show();
-  Cap().Show();
-}
-
 void Africa_Animals_Elephant::OnMedicalShowComplete(MedicalMain& item) {
   switch (item.selfItemType) {
     case MEDICAL_ITEMS_TYPE::bag:
@@ -63,16 +57,13 @@ void Africa_Animals_Elephant::OnMedicalShowComplete(MedicalMain& item) {
       PlayVoice(VOICE_TYPE::BUCKET);
       break;
     case MEDICAL_ITEMS_TYPE::spoon:
-      script_MovingObjectController->AddObjectToList(item.Object());
-      PlayVoice(VOICE_TYPE::AFRICA_ELEPHANT_CLEAN);
+      OfferToDrag(item, VOICE_TYPE::AFRICA_ELEPHANT_CLEAN);
       break;
     case MEDICAL_ITEMS_TYPE::cream:
-      script_TouchableObjectController->AddWatchObject(item.Object(), item);
-      PlayVoice(VOICE_TYPE::AFRICA_ELEPHANT_SPOT);
+      OfferToTap(item, VOICE_TYPE::AFRICA_ELEPHANT_SPOT);
       break;
     case MEDICAL_ITEMS_TYPE::swab:
-      script_MovingObjectController->AddObjectToList(item.Object());
-      PlayVoice(VOICE_TYPE::AFRICA_ELEPHANT_SCRATCH);
+      OfferToDrag(item, VOICE_TYPE::AFRICA_ELEPHANT_SCRATCH);
       break;
     default:
       script_MovingObjectController->AddObjectToList(item.Object());
@@ -98,8 +89,7 @@ void Africa_Animals_Elephant::OnMedicalHideComplete(MedicalMain& item) {
       SetBagTouchActive();
       break;
     case MEDICAL_ITEMS_TYPE::swab:
-      Bag().Hide();
-      Cap().Hide();
+      HideBagAndCap();
       break;
     case MEDICAL_ITEMS_TYPE::cap:
       ShowItemNext();
@@ -169,8 +159,8 @@ bool Africa_Animals_Elephant::CheckSpoonMove(MedicalMain* item) {
   spoon->SetDirtyPercent(spoon->DirtyPercent() + removed / kMudPerSpoonful);
   if (removed == 0) {
     FadeOutSound(SOUND_TYPE::ITEM_RUB, 0);
-  } else if (!IsSoundPlaying(SOUND_TYPE::ITEM_RUB)) {
-    PlaySound(SOUND_TYPE::ITEM_RUB);
+  } else {
+    PlayUnlessPlaying(SOUND_TYPE::ITEM_RUB);
   }
   return true;
 }

@@ -26,7 +26,7 @@ class Africa_Animals_Elephant : public Patient<AnimalsGeneralMedical> {
   using Elephant = Africa_Animals_Elephant;
 
   void OnStart() override;
-  void BeginTreatment() override;
+  void BeginTreatment() override { ShowBagAndCap(); }
   Africa_Animals_ElephantAnimation& Animation() const { return *script_Africa_Animals_ElephantAnimation; }
 
   // The steps.

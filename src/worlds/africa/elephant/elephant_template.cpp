@@ -2,7 +2,6 @@
 
 #include "engine/assembly.h"
 #include "journey/animals/animal_template.h"
-#include "journey/animals/gift_box.h"
 #include "journey/medical/kit_template.h"
 #include "journey/medical/medical_cream.h"
 #include "journey/medical/medical_spoon.h"

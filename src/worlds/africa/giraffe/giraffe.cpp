@@ -51,11 +51,6 @@ void Africa_Animals_Girafe::SkipGame() {
   Animation().Sad();
 }
 
-void Africa_Animals_Girafe::BeginTreatment() {
-  Bag().Show();
-  Cap().Show();
-}
-
 void Africa_Animals_Girafe::OnMedicalShowComplete(MedicalMain& item) {
   switch (item.selfItemType) {
     case MEDICAL_ITEMS_TYPE::bag:
@@ -67,16 +62,13 @@ void Africa_Animals_Girafe::OnMedicalShowComplete(MedicalMain& item) {
       PlayVoice(VOICE_TYPE::BUCKET);
       break;
     case MEDICAL_ITEMS_TYPE::temp:
-      script_MovingObjectController->AddObjectToList(item.Object());
-      PlayVoice(VOICE_TYPE::AFRICA_GIRAFFE_TEMP);
+      OfferToDrag(item, VOICE_TYPE::AFRICA_GIRAFFE_TEMP);
       break;
     case MEDICAL_ITEMS_TYPE::ice:
-      script_MovingObjectController->AddObjectToList(item.Object());
-      PlayVoice(VOICE_TYPE::AFRICA_GIRAFFE_ICE);
+      OfferToDrag(item, VOICE_TYPE::AFRICA_GIRAFFE_ICE);
       break;
     case MEDICAL_ITEMS_TYPE::wipes_box:
-      script_TouchableObjectController->AddWatchObject(item.Object(), item);
-      PlayVoice(VOICE_TYPE::AFRICA_GIRAFFE_NOSE);
+      OfferToTap(item, VOICE_TYPE::AFRICA_GIRAFFE_NOSE);
       break;
     case MEDICAL_ITEMS_TYPE::tablet_bottle:
       script_TouchableObjectController->AddWatchObject(item.Object(), item, touchType::touchTestBy_collider);
@@ -85,8 +77,7 @@ void Africa_Animals_Girafe::OnMedicalShowComplete(MedicalMain& item) {
       PlayVoice(VOICE_TYPE::AFRICA_GIRAFFE_TABLET);
       break;
     case MEDICAL_ITEMS_TYPE::scraft:
-      script_MovingObjectController->AddObjectToList(item.Object());
-      PlayVoice(VOICE_TYPE::AFRICA_GIRAFFE_SCARF);
+      OfferToDrag(item, VOICE_TYPE::AFRICA_GIRAFFE_SCARF);
       break;
     default:
       script_MovingObjectController->AddObjectToList(item.Object());
@@ -109,8 +100,7 @@ void Africa_Animals_Girafe::OnMedicalHideComplete(MedicalMain& item) {
       ReturnToBag(Ice(), kJustBehind);
       break;
     case MEDICAL_ITEMS_TYPE::ice:
-      Bag().Hide();
-      Cap().Hide();
+      HideBagAndCap();
       Invoke(&AnimalsGeneral::ShowItemNext, kPauseBeforeScarves);
       break;
     case MEDICAL_ITEMS_TYPE::scraft:

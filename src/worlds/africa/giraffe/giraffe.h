@@ -27,7 +27,7 @@ class Africa_Animals_Girafe : public Patient<AnimalsGeneralMedical> {
   using Giraffe = Africa_Animals_Girafe;
 
   void OnStart() override;
-  void BeginTreatment() override;
+  void BeginTreatment() override { ShowBagAndCap(); }
 
   Africa_Animals_GirafeAnimation& Animation() const { return *script_Africa_Animals_GirafeAnimation; }
   MedicalTemp& Temp() const { return *GetMedicalItem<MedicalTemp>(MEDICAL_ITEMS_TYPE::temp); }

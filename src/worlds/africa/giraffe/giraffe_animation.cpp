@@ -12,10 +12,6 @@ namespace {
 constexpr int kShortestSneezePause = 5;
 constexpr int kLongestSneezePause = 7;
 
-void PlayUnlessPlaying(SOUND_TYPE sound) {
-  if (!IsSoundPlaying(sound)) PlaySound(sound);
-}
-
 }  // namespace
 
 float Africa_Animals_GirafeAnimation::SpotFlashStop() {

@@ -13,7 +13,6 @@ constexpr AnimalVoices kVoices{.find = VOICE_TYPE::AFRICA_FIND_MONKEY,
                                .happy = SOUND_TYPE::ANIMAL_HAPPY_MONKEY};
 
 constexpr float kClearing = 500;  // to either side, where the road has no decorations
-constexpr float kSadAfter = 0.5f;
 constexpr float kPauseAfterJoy = 0.5f;
 constexpr float kBoxBeforeTheBat = 1;
 

@@ -2,7 +2,6 @@
 
 #include "engine/assembly.h"
 #include "journey/animals/animal_template.h"
-#include "journey/animals/gift_box.h"
 #include "worlds/africa/monkey/monkey.h"
 
 namespace pip {

@@ -12,7 +12,6 @@ constexpr AnimalVoices kVoices{.find = VOICE_TYPE::AFRICA_FIND_ZEBRA,
                                .sad = SOUND_TYPE::ANIMAL_SAD_ZEBRA,
                                .happy = SOUND_TYPE::ANIMAL_HAPPY_ZEBRA};
 
-constexpr float kSadAfter = 0.5f;
 constexpr int kStripsByHand = 5;  // the others then come by themselves
 constexpr float kRefusalTime = 1;
 constexpr float kPauseBetweenRounds = 2;
@@ -87,10 +86,7 @@ bool Africa_Animals_Zebra::CheckBrushUp(SceneObject& held) {
     DrawStrip(*strip);
   } else {
     const Vec2 size = brush->selfSprite->Size();
-    const Vec2 offset = -brush->selfSprite->PivotOffset() * size;
-    const Vec3 inView = ItemMovePosition(held.Position(), offset, size);
-    const Rect box = ClearOfHomeButton(Rect::Around(inView.xy() + offset, size));
-    ItemMoveStartPosStart(held, {box.Centre() - offset, inView.z}, offset, size);
+    SlideIntoReach(held, -brush->selfSprite->PivotOffset() * size, size);
   }
   return true;
 }

@@ -7,8 +7,7 @@
 
 namespace pip {
 
-// The rounds of the zebra's meal. Each is a row of four foods, of which she eats one, and never the same
-// again.
+// The rounds of the zebra's meal. Each is a row of four foods, of which she eats one that is new.
 class ZebraFoodController : public Component {
  public:
   using FOOD_TYPE = pip::FOOD_TYPE;

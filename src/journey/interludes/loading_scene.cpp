@@ -1,4 +1,4 @@
-#include "journey/menu/interludes.h"
+#include "journey/interludes/loading_scene.h"
 
 #include <cmath>
 #include <numbers>
@@ -6,35 +6,25 @@
 #include "engine/assembly.h"
 #include "engine/scene.h"
 #include "engine/tween.h"
-#include "framework/audio/audio_controller.h"
 #include "framework/boot/busy_indicator.h"
-#include "framework/boot/first_loader_general.h"
 #include "framework/boot/loading_general.h"
-#include "framework/textures/sprite_textures_controller.h"
+#include "journey/interludes/swap_at_start.h"
+#include "journey/train/train_vagoon.h"
 
 namespace pip {
 
 namespace {
 
+constexpr float kTrainZ = -3;
+constexpr float kBusyZ = -5;
 constexpr float kTrainScale = 0.8f;
 // In the train's own units.
 constexpr float kTrainSpeed = 375;  // that of the meadow
-constexpr Vec2 kSeat{0, 240};
 constexpr int kRailsEachSide = 4;
 constexpr Vec2 kSmokeDrift{-620, 130};
 constexpr int kPuffs = 4;
 constexpr float kPuffGrowth = 1.3f;
 constexpr float kPuffLife = 1.8f;
-
-// The Loading scene releases the atlases at its creation, so its pictures must wait for its start to get
-// theirs.
-class SwapAtStart : public Component {
-  void OnStart() override { SpriteTexturesController::ChangeAllTexturesInScene(); }
-};
-
-Skeleton& AddPuppet(SceneObject& object, std::string_view drawing) {
-  return Skeleton::AddTo(object, Drawing::Get(drawing));
-}
 
 // The train stays where it is, and its rails run away under it.
 void AddRails(SceneObject& train, const Drawing& drawing) {
@@ -80,28 +70,24 @@ void AddTrain(SceneObject& train) {
     }
   }
   const Vec2 wagon = AddPart(train, drawing, "wagon", -0.5f).Object().LocalPosition().xy();
-  AddPuppet(train.AddChild("Pip", {wagon + kSeat, 0}), "pip").Play("FaceHapy");
+  Skeleton::AddTo(train.AddChild("Pip", {wagon + TrainVagoon::kSeat.xy(), 0}), Drawing::Get("pip"))
+      .Play("FaceHapy");
 }
 
 }  // namespace
 
-void BuildFirstScene() {
-  NewObject("AudioController").Add<AudioController>();
-  NewObject("FirstLoader").Add<FirstLoader_General>();
-  AddPuppet(NewObject("TitleCard"), "title_card").Object().Add<SwapAtStart>();
-}
-
 void BuildLoadingScene() {
+  const Drawing& drawing = Drawing::Get("ride");
   NewObject("Loading").Add<Loading_General>();
   SceneObject& ride = NewObject("Ride");
   ride.Add<SwapAtStart>();
-  AddPuppet(ride, "ride");
+  Skeleton::AddTo(ride, drawing);
 
-  AddTrain(AddMark(ride, Drawing::Get("ride"), "train", -3));
+  AddTrain(AddMark(ride, drawing, "train", kTrainZ));
 
-  SceneObject& busy = AddMark(ride, Drawing::Get("ride"), "busy", -5);
+  SceneObject& busy = AddMark(ride, drawing, "busy", kBusyZ);
   SceneObject& picture = busy.AddChild("Picture");
-  AddPuppet(picture, "busy");
+  Skeleton::AddTo(picture, Drawing::Get("busy"));
   busy.Add<BusyIndicator>().picture = picture;
 }
 

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace pip {
+
+// Pip rides the train while the next scene loads.
+void BuildLoadingScene();
+
+}  // namespace pip
