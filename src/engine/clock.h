@@ -16,7 +16,7 @@ float FixedTime();
 float DeltaTime();
 // Goes on while game time is stopped.
 float RealTime();
-// Game time.
+// In game time.
 float SinceSceneLoad();
 
 float TimeScale();

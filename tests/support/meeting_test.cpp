@@ -89,7 +89,7 @@ MovingObjectController& MeetingTest::Drag() const {
 
 void MeetingTest::Drop(const MovingObjectController& drag, SceneObject& object, Vec2 place) {
   ASSERT_TRUE(playtest::PickUp(*hand, drag, object));
-  hand->Carry([&] { return object.Position().xy(); }, place);
+  hand->Carry(object, place);
   hand->Release();
 }
 

@@ -28,7 +28,7 @@ void FitAPicture(Hand& hand, const Backetpack_SearchItem& wanted) {
   hand.Press(Hand::Aim(wanted.selfSprite->Bounds(), "a found picture"));
   if (const SceneObject* held =
           Backpack().script_Backetpack_Cloth->script_MovingObjectController->GetMoveObject()) {
-    hand.Carry([held] { return held->Position().xy(); }, SilhouetteOf(*held->Get<Backetpack_SearchItem>()));
+    hand.Carry(*held, SilhouetteOf(*held->Get<Backetpack_SearchItem>()));
   }
   hand.Release();
 }

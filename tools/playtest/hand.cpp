@@ -77,6 +77,10 @@ void Hand::Carry(const std::function<Vec2()>& point, Vec2 target) {
   for (int look = 0; look < 3; ++look) MoveTo(Camera::Main().View().Clamp(Position() + target - point()));
 }
 
+void Hand::Carry(const SceneObject& object, Vec2 target) {
+  Carry([&object] { return object.Position().xy(); }, target);
+}
+
 void Hand::Wait(float seconds) {
   WaitUntil([] { return false; }, seconds);
 }

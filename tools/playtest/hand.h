@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/geometry.h"
+#include "engine/scene_object.h"
 #include "playtest/session.h"
 
 namespace pip::playtest {
@@ -28,6 +29,8 @@ class Hand {
   void Drag(Vec2 from, Vec2 to);
   // With a thing in hand: brings a point of it, such as a tool's tip, onto the target.
   void Carry(const std::function<Vec2()>& point, Vec2 target);
+  // The same, where the point is an object's position.
+  void Carry(const SceneObject& object, Vec2 target);
 
   void Wait(float seconds = 0.1f);
   // False when the time ran out first.

@@ -80,7 +80,7 @@ std::vector<Frame> PoseFrames(const Drawing& drawing, const std::vector<const Cl
 
   std::vector<Frame> frames;
   for (int i = 0; i < kFrames; ++i) {
-    Skeleton& puppet = Skeleton::AddTo(NewObject("Puppet"), drawing);
+    Skeleton& puppet = Skeleton::AddTo(NewObject("puppet"), drawing);
     puppet.material = material;
     for (const Clip& clip : drawing.Clips()) {
       if (clip.automatic) puppet.Scrub(clip.name, 0);
@@ -108,7 +108,7 @@ Grid BestGrid(Vec2 puppet) {
 }
 
 void AddPanel(const Rect& box, float z, Colour colour) {
-  SceneObject& panel = NewObject("Panel", {box.Centre(), z});
+  SceneObject& panel = NewObject("panel", {box.Centre(), z});
   panel.SetLocalScale({box.Size(), 1});
   panel.Add<Plane>(Plane::Shape::Quad).material->mainTexture = Texture::Filled(1, 1, colour);
 }
@@ -131,7 +131,7 @@ void LayOut(const std::vector<Frame>& frames) {
     puppet.SetPosition(centre + Vec2{0, kCaption.y / 2} - reach.Centre() * grid.zoom);
 
     const Vec2 foot = centre + Vec2{0, (kCaption.y - grid.cell.y) / 2 + kGap};
-    NewObject("Caption", {foot, -1}).Add<TextLabel>(kCaption, kCaption.y, kInk).text = frames[i].caption;
+    NewObject("caption", {foot, -1}).Add<TextLabel>(kCaption, kCaption.y, kInk).text = frames[i].caption;
   }
 }
 

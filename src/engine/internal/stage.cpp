@@ -98,7 +98,7 @@ void Stage::Open(const std::function<void()>& build) {
   Time& time = Runtime::Get().time;
   time.sceneLoadedAt = time.gameSteps;
   Build([&] {
-    SceneObject& camera = NewObject("Camera");
+    SceneObject& camera = NewObject("camera");
     camera.SetZ(kCameraZ);
     camera_ = camera.Add<Camera>();
     build();

@@ -15,7 +15,7 @@ void CameraFadeController::CameraFadeOut(float delay, Callback<> onComplete) {
 }
 
 ScreenFade& CameraFadeController::Layer() {
-  if (!cameraFadeObj) cameraFadeObj = NewObject("CameraFade").Add<ScreenFade>();
+  if (!cameraFadeObj) cameraFadeObj = NewObject("camera fade").Add<ScreenFade>();
   return *cameraFadeObj;
 }
 

@@ -14,7 +14,7 @@ constexpr int kTextureSize = 4;
 
 void PopUp_FadeController::Init() {
   if (plane) return;
-  SceneObject& object = Camera::Main().Object().AddChild("PopUpDimming");
+  SceneObject& object = Camera::Main().Object().AddChild("pop-up dimming");
   object.SetZ(depth);
   const Vec2 view = ConfigMain::CameraSize();
   object.SetLocalScale({view.x / Plane::kFloorSide, 1, view.y / Plane::kFloorSide});

@@ -4,14 +4,14 @@
 #include "engine/skeleton.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/boot/first_loader_general.h"
-#include "journey/interludes/swap_at_start.h"
+#include "framework/textures/swap_at_start.h"
 
 namespace pip {
 
 void BuildFirstScene() {
-  NewObject("AudioController").Add<AudioController>();
-  NewObject("FirstLoader").Add<FirstLoader_General>();
-  SceneObject& card = NewObject("TitleCard");
+  NewObject("audio controller").Add<AudioController>();
+  NewObject("first loader").Add<FirstLoader_General>();
+  SceneObject& card = NewObject("title card");
   Skeleton::AddTo(card, Drawing::Get("title_card"));
   card.Add<SwapAtStart>();
 }

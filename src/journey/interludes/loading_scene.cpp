@@ -8,7 +8,7 @@
 #include "engine/tween.h"
 #include "framework/boot/busy_indicator.h"
 #include "framework/boot/loading_general.h"
-#include "journey/interludes/swap_at_start.h"
+#include "framework/textures/swap_at_start.h"
 #include "journey/train/train_vagoon.h"
 
 namespace pip {
@@ -28,7 +28,7 @@ constexpr float kPuffLife = 1.8f;
 
 // The train stays where it is, and its rails run away under it.
 void AddRails(SceneObject& train, const Drawing& drawing) {
-  SceneObject& rails = train.AddChild("Rails", {0, 0, 1});
+  SceneObject& rails = train.AddChild("rails", {0, 0, 1});
   float length = 0;
   for (int i = -kRailsEachSide; i <= kRailsEachSide; ++i) {
     Sprite& piece = AddPart(rails, drawing, "rails");
@@ -70,7 +70,7 @@ void AddTrain(SceneObject& train) {
     }
   }
   const Vec2 wagon = AddPart(train, drawing, "wagon", -0.5f).Object().LocalPosition().xy();
-  Skeleton::AddTo(train.AddChild("Pip", {wagon + TrainVagoon::kSeat.xy(), 0}), Drawing::Get("pip"))
+  Skeleton::AddTo(train.AddChild("pip", {wagon + TrainVagoon::kSeat.xy(), 0}), Drawing::Get("pip"))
       .Play("FaceHapy");
 }
 
@@ -78,15 +78,15 @@ void AddTrain(SceneObject& train) {
 
 void BuildLoadingScene() {
   const Drawing& drawing = Drawing::Get("ride");
-  NewObject("Loading").Add<Loading_General>();
-  SceneObject& ride = NewObject("Ride");
-  ride.Add<SwapAtStart>();
+  NewObject("loading").Add<Loading_General>();
+  SceneObject& ride = NewObject("ride");
+  ride.Add<SwapAtStart>();  // no earlier: the scene releases the atlases at its creation
   Skeleton::AddTo(ride, drawing);
 
   AddTrain(AddMark(ride, drawing, "train", kTrainZ));
 
   SceneObject& busy = AddMark(ride, drawing, "busy", kBusyZ);
-  SceneObject& picture = busy.AddChild("Picture");
+  SceneObject& picture = busy.AddChild("picture");
   Skeleton::AddTo(picture, Drawing::Get("busy"));
   busy.Add<BusyIndicator>().picture = picture;
 }

@@ -17,7 +17,7 @@ namespace {
 
 using Type = MainMenu_Buttons::MENU_BUTTONS_TYPE;
 
-constexpr float kBackdropDepth = 10;
+constexpr float kBackdropZ = 10;
 
 // The drawing is laid out for the narrowest view. Of the room that a wider one adds at each side, the side
 // buttons take all and the worlds a share.
@@ -37,7 +37,7 @@ constexpr ButtonPlan kButtons[] = {
 };
 
 void AddBackdrop() {
-  SceneObject& backdrop = NewObject("Backdrop", {0, 0, kBackdropDepth});
+  SceneObject& backdrop = NewObject("backdrop", {0, 0, kBackdropZ});
   backdrop.Add<Plane>(Plane::Shape::Quad);
   auto& picture = backdrop.Add<BackGroundController>();
   picture.pngName = {"MainMenu_Back"};
@@ -59,12 +59,12 @@ MainMenu_Buttons& AddButton(SceneObject& menu, const Drawing& drawing, const But
 }
 
 Bat_Animation& AddBat(const Drawing& drawing) {
-  Bat_Controller& bat = BuildBat(NewObject("Bat"));
+  Bat_Controller& bat = BuildBat(NewObject("bat"));
   bat.Object().SetPosition(drawing.PlaceOf("bat"));
 
   // The cap is on his head bone, so that it goes along with his tricks.
   SceneObject& cap =
-      NewObject("Cap", bat.Object().Position() + Vec3{Drawing::Get("pip").PlaceOf("cap_seat"), -1});
+      NewObject("cap", bat.Object().Position() + Vec3{Drawing::Get("pip").PlaceOf("cap_seat"), -1});
   AddSprite(cap, Drawing::Get("kit"), "cap");
   cap.SetParent(bat.selfAnim->FindBone("head")->Object());
   return *bat.script_Bat_Animation;
@@ -75,10 +75,10 @@ Bat_Animation& AddBat(const Drawing& drawing) {
 void BuildMainMenuScene() {
   const Drawing& drawing = Drawing::Get("menu");
   AddBackdrop();
-  Skeleton::AddTo(NewObject("Life", {0, 0, kBackdropDepth - 1}), Drawing::Get("menu_life"));
+  Skeleton::AddTo(NewObject("life", {0, 0, kBackdropZ - 1}), Drawing::Get("menu_life"));
   Bat_Animation& bat = AddBat(drawing);
 
-  SceneObject& root = NewObject("MainMenu");
+  SceneObject& root = NewObject("main menu");
   auto& menu = root.Add<MainMenu_General>();
   menu.script_Bat_Animation = bat;
   menu.rateTemplate = BuildRatePopUp;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/assembly.h"
-#include "framework/textures/sprite_textures_controller.h"
+#include "framework/textures/swap_at_start.h"
 #include "journey/level/listener_template.h"
 #include "journey/level/meeting_words.h"
 #include "journey/stars/stars_bubble.h"
@@ -42,7 +42,7 @@ void BuildBubble(SceneObject& root) {
 
 Sprite& AddScenery(SceneObject& parent, const char* part, Vec3 place) {
   SceneObject& object = parent.AddChild(part, place);
-  object.Add<SpriteTexturesController>();
+  object.Add<SwapAtStart>();
   return AddSprite(object, Sheet(), part);
 }
 
@@ -70,7 +70,7 @@ void BuildFigure(SceneObject& root, std::size_t index) {
   figure.selfBoxCollider->triggeredBy = kBatTag;
 
   for (const DrawingPart* picture : Cloud().PartsStartingWith(root.name + "_")) {
-    AddPart(root, Cloud(), picture->name, kPictureZ).Object().Add<SpriteTexturesController>();
+    AddPart(root, Cloud(), picture->name, kPictureZ).Object().Add<SwapAtStart>();
   }
 
   const std::vector<Vec2>& path = Cloud().Mark(kFigures[index]).points;
@@ -90,7 +90,7 @@ void BuildFigure(SceneObject& root, std::size_t index) {
 void BuildCloud(SceneObject& root) {
   root.name = "star cloud";
   root.tag = kStarsCloudTag;
-  AddPart(root, Cloud(), "cloud", kCloudZ).Object().Add<SpriteTexturesController>();
+  AddPart(root, Cloud(), "cloud", kCloudZ).Object().Add<SwapAtStart>();
 
   // Taps come first in a step, or the press that takes a star would also pop the bubble that it leaves.
   auto& taps = root.Add<TouchableObjectController>();

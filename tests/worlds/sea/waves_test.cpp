@@ -10,8 +10,8 @@ class WavesTest : public EngineTest {
  protected:
   static constexpr float kRestY = 300;
 
-  SceneObject& layer = NewObject("Layer");
-  SceneObject& wave = layer.AddChild("Wave", {70, kRestY, 0});
+  SceneObject& layer = NewObject("layer");
+  SceneObject& wave = layer.AddChild("wave", {70, kRestY, 0});
   Sprite& sprite = AddSprite(wave, Drawing::Get("sea_decorations"), "wave_1");
 
   // Scrolls the layer all the while, as a flight along the beach does.

@@ -32,7 +32,7 @@ void Stroke(Hand& hand) {
 void UseSpoon(Hand& hand, Africa_Animals_Elephant& elephant, SceneObject& spoon) {
   const auto& mud = elephant.script_ElephantDirtyController->list_DirtySprites;
   while (const Sprite* patch = FirstOpen(mud, [](const Sprite& sprite) { return sprite.colour.a > 0; })) {
-    hand.Carry([&] { return spoon.Position().xy(); }, patch->Object().Position().xy());
+    hand.Carry(spoon, patch->Object().Position().xy());
     Stroke(hand);
     if (patch != mud.front().Get()) hand.Shot("elephant-rubbing");
   }
@@ -48,7 +48,7 @@ template <class Blemish, class IsOpen>
 void Dab(Hand& hand, const SceneObject& tip, const std::vector<Ref<Blemish>>& blemishes, IsOpen isOpen,
          const std::string& moment) {
   while (const Blemish* blemish = FirstOpen(blemishes, isOpen)) {
-    hand.Carry([&] { return tip.Position().xy(); }, blemish->Object().Position().xy());
+    hand.Carry(tip, blemish->Object().Position().xy());
     Stroke(hand);
     if (blemish != blemishes.front().Get()) hand.Shot(moment);
   }
@@ -78,7 +78,7 @@ bool GiveBow(Hand& hand, Africa_Animals_Elephant& elephant) {
   if (!bow) return false;
   hand.Shot("elephant-bows");
   if (!PickUp(hand, *box->script_MovingObjectController, *bow)) return true;
-  hand.Carry([&] { return bow->Position().xy(); }, elephant.elephantPolygoneCollider2d->Bounds().Centre());
+  hand.Carry(*bow, elephant.elephantPolygoneCollider2d->Bounds().Centre());
   hand.Release();
   hand.Wait(1.2f);
   hand.Shot("elephant-healed");

@@ -96,7 +96,7 @@ bool PickUp(Hand& hand, const MovingObjectController& drag, SceneObject& object)
 void DropIntoBucket(Hand& hand, AnimalsGeneralMedical& animal, SceneObject& held) {
   const SceneObject& bucket = animal.GetMedicalItem(MEDICAL_ITEMS_TYPE::bucket)->Object();
   hand.WaitUntil([&] { return !tween::Has(bucket); }, 2);
-  hand.Carry([&] { return held.Position().xy(); }, bucket.Position().xy() + Vec2{0, 60});
+  hand.Carry(held, bucket.Position().xy() + Vec2{0, 60});
   hand.Release();
 }
 

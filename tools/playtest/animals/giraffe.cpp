@@ -9,7 +9,7 @@ namespace {
 void UseWipe(Hand& hand, AnimalsGeneralMedical& giraffe, MedicalWipes& wipe) {
   if (!wipe.IsDirty()) {
     hand.Shot("giraffe-wipe-taken");
-    hand.Carry([&] { return wipe.Object().Position().xy(); }, wipe.StartPos().xy());
+    hand.Carry(wipe.Object(), wipe.StartPos().xy());
     hand.Wait(0.3f);
     hand.Shot("giraffe-wiping");
   }
@@ -20,7 +20,7 @@ void UseWipe(Hand& hand, AnimalsGeneralMedical& giraffe, MedicalWipes& wipe) {
 
 void BringToSpot(Hand& hand, MedicalItems& item) {
   const std::string name = item.Object().name;
-  hand.Carry([&] { return item.Object().Position().xy(); }, item.StartPos().xy());
+  hand.Carry(item.Object(), item.StartPos().xy());
   hand.Release();
   hand.Wait(0.5f);
   hand.Shot("giraffe-" + name + "-given");

@@ -41,7 +41,7 @@ bool GiveCandy(Hand& hand, Africa_Animals_Monkey& monkey) {
   if (!PickUp(hand, *box->script_MovingObjectController, *candy)) return true;
   hand.Wait(1);
   hand.Shot("monkey-hungry");
-  hand.Carry([&] { return candy->Position().xy(); }, monkey.selfAnim->FindBone("mouth")->Bounds().Centre());
+  hand.Carry(*candy, monkey.selfAnim->FindBone("mouth")->Bounds().Centre());
   hand.Release();
   hand.Wait(0.6f);
   hand.Shot("monkey-eating");

@@ -33,7 +33,7 @@ void Paint(Hand& hand, Africa_Animals_Zebra& zebra, const ZebraBrush& brush) {
   if (strips.GetActiveStripCount() % 2 == 1 && !brush.selfSprite->Bounds().Contains(spot)) {
     hand.Tap(spot);
   } else if (PickUp(hand, drag, brush.Object())) {
-    hand.Carry([&] { return brush.Object().Position().xy(); }, spot);
+    hand.Carry(brush.Object(), spot);
     hand.Release();
   }
   hand.Wait(1);
@@ -50,8 +50,7 @@ void Feed(Hand& hand, Africa_Animals_Zebra& zebra) {
     if (!ZebraFoodController::IsZebraEat(food->SelfType())) continue;
     hand.Shot("zebra-foods");
     if (!PickUp(hand, *zebra.script_MovingObjectController, food->Object())) return;
-    hand.Carry([&] { return food->Object().Position().xy(); },
-               zebra.selfAnim->FindBone("mouth")->Bounds().Centre());
+    hand.Carry(food->Object(), zebra.selfAnim->FindBone("mouth")->Bounds().Centre());
     hand.Shot("zebra-feeding");
     hand.Release();
     hand.Wait(0.4f);

@@ -79,7 +79,7 @@ TEST_F(ElephantTest, TheBucketDoesNotTakeTheSpoonBeforeItHasCome) {
   Begin();
   PlayUntilHolding(spoon);
   const Ref<SceneObject> tool = Piece(spoon);
-  hand->Carry([&] { return tool->Position().xy(); }, Piece(bucket).Position().xy());
+  hand->Carry(*tool, Piece(bucket).Position().xy());
   ASSERT_TRUE(elephant->GetMedicalItem<MedicalBucket>(bucket)->IsContainsCheck(*tool));
   hand->Release();
   hand->Wait(2);

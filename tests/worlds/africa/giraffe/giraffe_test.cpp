@@ -28,9 +28,7 @@ class GiraffeTest : public MeetingTest {
   void PlayUntilHolding(MEDICAL_ITEMS_TYPE type) {
     ASSERT_TRUE(PlayUntil([&] { return Held() && Held()->selfItemType == type; }));
   }
-  void CarryTo(Vec2 place) {
-    hand->Carry([&] { return Held()->Object().Position().xy(); }, place);
-  }
+  void CarryTo(Vec2 place) { hand->Carry(Held()->Object(), place); }
   void DropAt(Vec2 place) {
     CarryTo(place);
     hand->Release();
