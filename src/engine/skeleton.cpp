@@ -40,6 +40,12 @@ const AtlasImage& Bone::Shown() const {
   return replacement == replacements_.end() ? *image_ : *replacement->second;
 }
 
+Affine Bone::RestToWorld() const {
+  const SceneObject* root = Object().Parent();
+  while (root->Get<Bone>()) root = root->Parent();
+  return root->LocalToWorld() * Affine{.origin = part_->position};
+}
+
 void Bone::Flash(Colour from, Colour to, float seconds) {
   const auto mix = [this, from, to](float t) {
     colour = {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};

@@ -29,6 +29,8 @@ class Bone : public Component {
   void Flash(Colour from, Colour to, float seconds);
   // The world box around its image, shown or not.
   Rect Bounds() const { return Object().LocalToWorld() * Shown().frame; }
+  // What its object's LocalToWorld would be if every bone lay as it is drawn.
+  Affine RestToWorld() const;
 
  private:
   friend class Skeleton;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,8 @@ class Sprite : public Renderer {
   Vec2 scale{1, 1};  // its own: children do not inherit it
   // It fades towards this opacity in place of 0, and vanishes only when its alpha gets there.
   float faintest = 0;
+  // If set, gives the place where it is drawn from the place where it is. Its bounds do not follow.
+  std::function<Affine(const Affine&)> displace;
 
   // Another image of the same atlas. An unknown name is logged as an error and changes nothing.
   void SetImage(std::string_view image);

@@ -1,6 +1,7 @@
 #include "journey/medical/kit_template.h"
 
 #include "engine/assembly.h"
+#include "journey/animals/worn.h"
 #include "journey/medical/medical_cap.h"
 
 namespace pip {
@@ -30,7 +31,7 @@ void AddBag(AnimalsGeneralMedical& animal) {
 }
 
 void AddCap(AnimalsGeneralMedical& animal) {
-  AddPiece<MedicalCap>(animal, MEDICAL_ITEMS_TYPE::cap, Kit(), "cap");
+  AddPiece<MedicalCap>(animal, MEDICAL_ITEMS_TYPE::cap, Kit(), "cap").Object().Add<Worn>("cap_seat");
 }
 
 void AddBucket(AnimalsGeneralMedical& animal) {

@@ -7,6 +7,7 @@
 #include "framework/textures/swap_at_start.h"
 #include "journey/level/listener_template.h"
 #include "journey/level/meeting_words.h"
+#include "journey/stars/star_halo.h"
 #include "journey/stars/stars_bubble.h"
 #include "journey/stars/stars_bubble_scale.h"
 #include "journey/stars/stars_general.h"
@@ -26,6 +27,7 @@ constexpr float kPictureZ = 13.45f;
 constexpr float kLinkZ = 13.4f;
 constexpr float kKnotZ = 13.3f;
 constexpr float kCandyZ = 0.05f;
+constexpr float kHaloZ = 0.5f;
 
 const Drawing& Sheet() { return Drawing::Get("stars"); }
 const Drawing& Cloud() { return Drawing::Get("star_cloud"); }
@@ -59,6 +61,8 @@ StarsOneStar& AddStar(SceneObject& figure, Vec2 place) {
   auto& star = object.Add<StarsOneStar>();
   star.selfSprite = AddSprite(object, Sheet(), "star_1");
   star.selfSprite->scale = {StarsOneStar::kDimScale, StarsOneStar::kDimScale};
+  Sprite& halo = AddScenery(object, "halo", {0, 0, kHaloZ});
+  halo.Object().Add<StarHalo>(star, halo);
   return star;
 }
 

@@ -11,6 +11,8 @@ namespace pip {
 void BuildAfricaScene() {
   constexpr Vec2 kTreeSpacing{240, 430};
   WorldPlan plan = CountrysidePlan(GAME_LIST::Afrika, "africa", kTreeSpacing);
+  // The zebra stands well back. Plants keep to the far verge: behind her hooves, and out of her row of foods.
+  plan.layers.front().band.feet = {-234, -218};
   plan.animals = {BuildElephant, BuildGiraffe, BuildMonkey, BuildZebra};
   BuildLevel(plan);
 }

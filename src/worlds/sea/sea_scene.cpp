@@ -57,7 +57,7 @@ void BuildSeaScene() {
   plan.layers = {
       {.tile = "road",
        .z = 0.5f,
-       .band = {"road_", {170, 340}, {-280, -110}, {1, 0.62f}},
+       .band = {"road_", {160, 290}, {-270, -100}, {1, 0.62f}},
        .furnish = AddSurf},
       {.tile = "surf", .z = 4, .speed = {0.15f, 0}},
       // So deep that its boats and islets stay behind the swimmers.

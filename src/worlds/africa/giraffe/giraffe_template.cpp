@@ -3,6 +3,7 @@
 #include "engine/assembly.h"
 #include "engine/collider.h"
 #include "journey/animals/animal_template.h"
+#include "journey/animals/worn.h"
 #include "journey/medical/kit_template.h"
 #include "journey/medical/medical_scraft.h"
 #include "journey/medical/medical_wipes.h"
@@ -22,9 +23,10 @@ void BuildWipe(SceneObject& root) {
   MakePiece<MedicalWipes>(root, MEDICAL_ITEMS_TYPE::wipes, Tools(), "wipes3");
 }
 
-void BuildScarf(SceneObject& root) {
+void BuildScarf(SceneObject& root, Ref<Skeleton> giraffe) {
   root.name = "scarf";
   MakePiece<MedicalScraft>(root, MEDICAL_ITEMS_TYPE::scraft, Drawing::Get("giraffe_scarves"), "scarf1");
+  root.Add<Worn>("neck_point", giraffe);
 }
 
 void AddKit(Africa_Animals_Girafe& giraffe, const Drawing& drawing) {
@@ -32,8 +34,12 @@ void AddKit(Africa_Animals_Girafe& giraffe, const Drawing& drawing) {
   AddCap(giraffe);
   AddBucket(giraffe);
 
-  AddPiece<MedicalTemp>(giraffe, MEDICAL_ITEMS_TYPE::temp, Tools(), "temp1", drawing.PlaceOf("temp_spot"));
-  AddPiece<MedicalIce>(giraffe, MEDICAL_ITEMS_TYPE::ice, Tools(), "ice", drawing.PlaceOf("ice_spot"));
+  auto& temp = AddPiece<MedicalTemp>(giraffe, MEDICAL_ITEMS_TYPE::temp, Tools(), "temp1",
+                                     drawing.PlaceOf("temp_spot"));
+  temp.Object().Add<Worn>("temp_spot", giraffe.selfAnim);
+  auto& ice =
+      AddPiece<MedicalIce>(giraffe, MEDICAL_ITEMS_TYPE::ice, Tools(), "ice", drawing.PlaceOf("ice_spot"));
+  ice.Object().Add<Worn>("ice_spot", giraffe.selfAnim);
 
   auto& box = AddPiece<MedicalWipesBox>(giraffe, MEDICAL_ITEMS_TYPE::wipes_box, Tools(), "wipes1");
   box.prefab_MedicalWipes = BuildWipe;
@@ -53,8 +59,8 @@ void BuildGiraffe(SceneObject& root) {
   giraffe.script_Africa_Animals_GirafeAnimation =
       DressAnimal<Africa_Animals_GirafeAnimation>(giraffe, ANIMAL_TYPE::AFRICA_GIRAFFE, drawing);
   giraffe.nosePointGO = AddMark(root, drawing, "nose_point");
-  giraffe.neckPointGO = AddMark(root, drawing, "neck_point", kScarfZ);
-  giraffe.prefab_Scraft = BuildScarf;
+  giraffe.neckPointGO = root.AddChild("neck_point", {drawing.PlaceOf("neck_point"), kScarfZ});
+  giraffe.prefab_Scraft = [wearer = giraffe.selfAnim](SceneObject& scarf) { BuildScarf(scarf, wearer); };
   AddKit(giraffe, drawing);
 }
 
