@@ -61,7 +61,7 @@ StarsOneStar& AddStar(SceneObject& figure, Vec2 place) {
   auto& star = object.Add<StarsOneStar>();
   star.selfSprite = AddSprite(object, Sheet(), "star_1");
   star.selfSprite->scale = {StarsOneStar::kDimScale, StarsOneStar::kDimScale};
-  Sprite& halo = AddScenery(object, "halo", {0, 0, kHaloZ});
+  Sprite& halo = AddScenery(figure, "halo", {place, kHaloZ});
   halo.Object().Add<StarHalo>(star, halo);
   return star;
 }

@@ -1,7 +1,7 @@
 #include "journey/animals/worn.h"
 
 #include "journey/hero/bat_controller.h"
-#include "meeting_test.h"
+#include "support/meeting_test.h"
 #include "worlds/africa/africa_scene.h"
 #include "worlds/africa/giraffe/giraffe.h"
 
