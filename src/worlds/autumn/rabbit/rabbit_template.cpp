@@ -29,7 +29,7 @@ struct Bandage {
 };
 constexpr Bandage kBandages[] = {
     {"head", std::numbers::pi_v<float> + 0.083f, 150},
-    {"arm", -2.055f, 100},
+    {"arm", -2.055f, 75},
     {"foot", std::numbers::pi_v<float>, 105},
 };
 
