@@ -21,6 +21,7 @@ class Dummy : public AnimalsGeneralMedical {
  public:
   using AnimalsGeneralMedical::Bag;
   using AnimalsGeneralMedical::Bucket;
+  using AnimalsGeneralMedical::WelcomeArrival;
 
   std::vector<MEDICAL_ITEMS_TYPE> shown;
   std::vector<MEDICAL_ITEMS_TYPE> hidden;
@@ -108,6 +109,58 @@ TEST_F(KitTest, TheBagAsksInWordsFromTheSecondShakeOfEachWaitAndOpensOnce) {
     EXPECT_NEAR(std::remainder(animal->Bag().Object().Rotation(), 360.f), 0, 0.01f);
     EXPECT_EQ(animal->Bag().Script_FlashController()->shineSprite->colour.a, 0);
   }
+}
+
+TEST_F(KitTest, APieceThatHasComeOutIsTakenAndAnnouncedByItsAnimalsRowOrElseAsInEveryKit) {
+  using enum AnimalsGeneralMedical::TakenBy;
+  AddPiece<MedicalItems>(*animal, spoon, Drawing::Get("elephant_tools"), "spoon");
+  const AnimalsGeneralMedical::Arrival own[] = {
+      {swab, tap, VOICE_TYPE::AFRICA_ELEPHANT_SPOT, SOUND_TYPE::ITEM_GLASS},
+      {bucket, nothing, VOICE_TYPE::AUTUMN_SQUIRREL_FIND}};
+  const auto dragged = [&](MEDICAL_ITEMS_TYPE type) {
+    return std::ranges::count(animal->script_MovingObjectController->GetListGO(),
+                              &animal->GetMedicalItem(type)->Object(),
+                              [](const Ref<SceneObject>& entry) { return entry.Get(); }) > 0;
+  };
+  const auto watched = [&](MEDICAL_ITEMS_TYPE type) {
+    return std::ranges::count(animal->script_TouchableObjectController->list_objects,
+                              &animal->GetMedicalItem(type)->Object(),
+                              [](const WatchTouchableObjects& entry) { return entry.selfObj.Get(); }) > 0;
+  };
+  struct Case {
+    MEDICAL_ITEMS_TYPE type;
+    AnimalsGeneralMedical::TakenBy others;
+    bool dragged, watched;
+    VOICE_TYPE voice;  // NONE for silence
+  };
+  const Case cases[] = {
+      {cap, drag, false, false, VOICE_TYPE::NONE},
+      {spoon, nothing, false, false, VOICE_TYPE::NONE},
+      {spoon, drag, true, false, VOICE_TYPE::NONE},
+      {swab, drag, false, true, VOICE_TYPE::AFRICA_ELEPHANT_SPOT},
+      {bucket, drag, false, false, VOICE_TYPE::AUTUMN_SQUIRREL_FIND},
+      {bag, drag, false, true, VOICE_TYPE::NONE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    const auto clips = Played().size();
+    animal->WelcomeArrival(*animal->GetMedicalItem(c.type), own, c.others);
+    Step();
+    EXPECT_EQ(dragged(c.type), c.dragged);
+    EXPECT_EQ(watched(c.type), c.watched);
+    if (c.voice != VOICE_TYPE::NONE) {
+      EXPECT_TRUE(IsVoicePlaying(c.voice));
+    } else if (c.type != bag) {  // which starts to shake, and so to sound
+      EXPECT_EQ(Played().size(), clips);
+    }
+  }
+  EXPECT_TRUE(IsSoundPlaying(SOUND_TYPE::ITEM_GLASS));
+
+  // Without a row of its own, the bucket announces itself.
+  animal->WelcomeArrival(animal->Bucket(), {});
+  Step();
+  EXPECT_TRUE(IsVoicePlaying(VOICE_TYPE::BUCKET));
+  EXPECT_FALSE(dragged(bucket));
 }
 
 TEST_F(KitTest, AnInstrumentGrowsOutOfTheBagAndShrinksBackIntoIt) {
