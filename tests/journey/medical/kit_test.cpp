@@ -32,6 +32,12 @@ class Dummy : public AnimalsGeneralMedical {
   void OnTouchableObjectTouchDown() override { OpenBag(); }
 };
 
+// An instrument that can be posed from outside.
+class Poser : public MedicalItems {
+ public:
+  using MedicalItems::TurnTo;
+};
+
 class KitTest : public EngineTest {
  protected:
   KitTest() {
@@ -44,7 +50,7 @@ class KitTest : public EngineTest {
       AddBag(dummy);
       AddCap(dummy);
       AddBucket(dummy);
-      tool = AddPiece<MedicalItems>(dummy, swab, Drawing::Get("elephant_tools"), "swab", kSpot);
+      tool = AddPiece<Poser>(dummy, swab, Drawing::Get("elephant_tools"), "swab", kSpot);
     });
     Step();
   }
@@ -52,7 +58,7 @@ class KitTest : public EngineTest {
   static float Off(const Component& piece, Vec2 place) { return Distance(PlaceOf(piece), place); }
 
   Ref<Dummy> animal;
-  Ref<MedicalItems> tool;
+  Ref<Poser> tool;
 };
 
 TEST_F(KitTest, PiecesComeFromOutsideTheViewToTheBatAndLeaveItAgain) {
@@ -187,6 +193,38 @@ TEST_F(KitTest, AnInstrumentGrowsOutOfTheBagAndShrinksBackIntoIt) {
   Run(0.55f);
   EXPECT_EQ(animal->hidden, std::vector{swab});
   EXPECT_LT(Off(*tool, goal.xy()), 0.1f);
+}
+
+TEST_F(KitTest, AnInstrumentTurnsToAPoseEvenlyInATimeOrAtASpeed) {
+  struct Case {
+    float from, to;
+    Turning turning;
+    float midway, seconds;
+  };
+  const Case cases[] = {
+      {0, -20, {.speed = 100}, 350, 0.2f},
+      {10, 50, {.time = 3, .speed = 200}, 30, 0.2f},
+      {300, 40, {.speed = 200}, 350, 0.5f},
+      {0, 65, {}, 32.5f, 0.2f},
+  };
+  const auto turnedFrom = [&](float angle) {
+    return std::remainder(tool->Object().Rotation() - angle, 360.f);
+  };
+  tool->Object().SetActive(true);
+  for (const auto& [from, to, turning, midway, seconds] : cases) {
+    SCOPED_TRACE(to);
+    tool->Object().SetRotation(from);
+    bool done = false;
+    Turning told = turning;
+    told.onComplete = [&] { done = true; };
+    tool->TurnTo(to, told);
+    Run(seconds / 2);
+    EXPECT_NEAR(turnedFrom(midway), 0, 0.01f);
+    EXPECT_FALSE(done);
+    Run(seconds / 2 + 0.02f);
+    EXPECT_TRUE(done);
+    EXPECT_NEAR(turnedFrom(to), 0, 1e-3f);
+  }
 }
 
 TEST_F(KitTest, TheBucketCatchesOnlyWhileShownAndNearByUnlessForced) {
