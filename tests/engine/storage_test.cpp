@@ -126,10 +126,18 @@ TEST_F(StorageTest, ResourcesStayInTheirFolderAndGarbledOnesCountAsMissing) {
   EXPECT_FALSE(image->asset);
 }
 
-TEST_F(StorageTest, LinksThatLookLikeOptionsAreRefused) {
-  device::OpenUrl("--help");
-  device::OpenUrl("mailto:?subject=" + device::EscapeUrl("a b+é&"));
-  EXPECT_THAT(platform->OpenedUrls(), ::testing::ElementsAre("mailto:?subject=a+b%2B%C3%A9%26"));
+TEST_F(StorageTest, OnlyLinksWithASchemeAreOpened) {
+  for (const char* refused : {"--help", "", "org.example.game", "-x:y", "1a:b", ":x", "docs/a:b", "a b:c"}) {
+    device::OpenUrl(refused);
+  }
+  const std::string mail = "mailto:?subject=" + device::EscapeUrl("a b+é&");
+  for (const std::string& opened :
+       {mail, std::string("appmarket://details?id=x"), std::string("a.b-c+d:e")}) {
+    device::OpenUrl(opened);
+  }
+  EXPECT_THAT(platform->OpenedUrls(), ::testing::ElementsAre("mailto:?subject=a+b%2B%C3%A9%26",
+                                                             "appmarket://details?id=x", "a.b-c+d:e"));
+  EXPECT_THAT(errors, ::testing::SizeIs(8));
 }
 
 }  // namespace
