@@ -3,17 +3,12 @@
 #include <algorithm>
 
 #include "framework/audio/play.h"
+#include "framework/stage/depth.h"
 #include "journey/medical/kit_place.h"
 
 namespace pip {
 
-namespace {
-
-constexpr Vec3 kJustBehind{0, 0, 0.01f};
-// Nearer than the bat and all that it carries, but behind whatever is being dragged.
-constexpr float kBeforeTheKitZ = -9;
-
-}  // namespace
+namespace {}  // namespace
 
 void AnimalsGeneralMedical::OnStart() {
   AnimalsGeneral::OnStart();
@@ -33,7 +28,7 @@ void AnimalsGeneralMedical::ShowMedicalItem(MedicalMain& item) {
   object.SetParent(nullptr);
   object.SetActive(true);
   item.Script_ChildObject<MedicalItems>()->SetStartPos(object.Position());
-  object.SetPosition(Bag().Object().Position() + kJustBehind);
+  object.SetPosition(Bag().Object().Position() + Vec3{0, 0, depth::kSmallStep});
   const float scale = std::min(CalcufateSize(item, Bag()), 1.f);
   object.SetLocalScale({scale, scale, scale});
   item.Show();
@@ -130,7 +125,7 @@ void AnimalsGeneralMedical::LeaveUnfinished(MedicalMain& item) {
   const Vec2 size = item.script_objectSizeGetter->Size();
   const Rect rest = SlideIntoReach(item.Object(), item.script_objectSizeGetter->Offset(), size);
   const float grabbedAt = script_MovingObjectController->GetMoveObjectStartPosition().z;
-  item.Object().SetZ(rest.Overlaps(BatAndKitArea()) ? kBeforeTheKitZ : grabbedAt);
+  item.Object().SetZ(rest.Overlaps(BatAndKitArea()) ? depth::kBeforeTheKit : grabbedAt);
 }
 
 void AnimalsGeneralMedical::ReturnToBag(MedicalItems& item, Vec3 offset) {

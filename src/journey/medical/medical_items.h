@@ -7,8 +7,6 @@ namespace pip {
 // An instrument: it arcs out of the bag, is carried to its spot on the animal, and arcs back.
 class MedicalItems : public MedicalMain {
  public:
-  // Where an instrument lies once it is out: in front of every animal.
-  static constexpr float kRestingZ = -6;
   static constexpr float kTurnTime = 0.2f;
 
   // Its target spot in the world.
