@@ -109,12 +109,6 @@ void AnimalsGeneralMedical::Watch(MedicalMain& item, TakenBy takenBy) {
   }
 }
 
-MedicalMain* AnimalsGeneralMedical::TakeHold() {
-  MedicalMain* item = HeldItem();
-  if (item) ItemMoveStartPosStop(item->Object());
-  return item;
-}
-
 void AnimalsGeneralMedical::OpenBag() {
   ShowItemNext();
   SetBagTouchUnActive();
