@@ -8,8 +8,6 @@
 
 namespace pip {
 
-namespace {}  // namespace
-
 void AnimalsGeneralMedical::OnStart() {
   AnimalsGeneral::OnStart();
   for (const auto& item : list_MedicalItem) {
@@ -74,7 +72,7 @@ void AnimalsGeneralMedical::HideBagAndCap() {
 void AnimalsGeneralMedical::WelcomeArrival(MedicalMain& item, std::span<const Arrival> own, TakenBy others) {
   const auto row = std::ranges::find(own, item.selfItemType, &Arrival::type);
   if (row != own.end()) {
-    Watch(item, row->takenBy);
+    Offer(item, row->takenBy);
     if (row->sound != SOUND_TYPE::NONE) PlaySound(row->sound);
     if (row->hint != VOICE_TYPE::NONE) PlayVoice(row->hint);
     return;
@@ -89,11 +87,11 @@ void AnimalsGeneralMedical::WelcomeArrival(MedicalMain& item, std::span<const Ar
       PlayVoice(VOICE_TYPE::BUCKET);
       break;
     default:
-      Watch(item, others);
+      Offer(item, others);
   }
 }
 
-void AnimalsGeneralMedical::Watch(MedicalMain& item, TakenBy takenBy) {
+void AnimalsGeneralMedical::Offer(MedicalMain& item, TakenBy takenBy) {
   switch (takenBy) {
     case TakenBy::nothing:
       break;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+#include <initializer_list>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -75,6 +77,7 @@ class AnimalsGeneralMedical : public AnimalsGeneral {
   // The rules may take the piece as a MedicalMain or as a MedicalItems.
   template <class Self, std::derived_from<MedicalMain> Item>
   void Release(std::initializer_list<bool (Self::*)(Item*)> rules) {
+    static_assert(std::derived_from<Self, AnimalsGeneralMedical>);
     const SceneObject* held = LetGo();
     Item* item = held ? held->Get<Item>() : nullptr;
     if (!item) return;
@@ -106,7 +109,8 @@ class AnimalsGeneralMedical : public AnimalsGeneral {
   void DestroyKit();
 
  private:
-  void Watch(MedicalMain& item, TakenBy takenBy);
+  // Lets the child take the piece in that way.
+  void Offer(MedicalMain& item, TakenBy takenBy);
 };
 
 }  // namespace pip

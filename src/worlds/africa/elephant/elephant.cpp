@@ -18,10 +18,11 @@ constexpr AnimalVoices kVoices{.find = VOICE_TYPE::AFRICA_FIND_ELEPHANT,
                                .sad = SOUND_TYPE::ANIMAL_SAD_ELEPHANT,
                                .happy = SOUND_TYPE::ANIMAL_HAPPY_ELEPHANT};
 
+using enum AnimalsGeneralMedical::TakenBy;
 constexpr AnimalsGeneralMedical::Arrival kArrivals[] = {
-    {MEDICAL_ITEMS_TYPE::spoon, AnimalsGeneralMedical::TakenBy::drag, VOICE_TYPE::AFRICA_ELEPHANT_CLEAN},
-    {MEDICAL_ITEMS_TYPE::cream, AnimalsGeneralMedical::TakenBy::tap, VOICE_TYPE::AFRICA_ELEPHANT_SPOT},
-    {MEDICAL_ITEMS_TYPE::swab, AnimalsGeneralMedical::TakenBy::drag, VOICE_TYPE::AFRICA_ELEPHANT_SCRATCH}};
+    {MEDICAL_ITEMS_TYPE::spoon, drag, VOICE_TYPE::AFRICA_ELEPHANT_CLEAN},
+    {MEDICAL_ITEMS_TYPE::cream, tap, VOICE_TYPE::AFRICA_ELEPHANT_SPOT},
+    {MEDICAL_ITEMS_TYPE::swab, drag, VOICE_TYPE::AFRICA_ELEPHANT_SCRATCH}};
 
 constexpr float kMudPerSpoonful = 2.9f;  // in patches: the spoon is full just before the last is gone
 constexpr float kPauseAfterUncapping = 0.1f;
