@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "engine/tween.h"
-
 namespace pip {
 
 void MedicalSyringe::Show() {
@@ -23,9 +21,6 @@ void MedicalSyringe::Injection() {
 
 void MedicalSyringe::Hide() { HideAtHalfSize(StartPos()); }
 
-void MedicalSyringe::Turn(float degrees) {
-  tween::Stop(Object());
-  tween::RotateTo(Object(), degrees, {.speed = kTurnSpeed, .ease = Ease::Linear});
-}
+void MedicalSyringe::Turn(float degrees) { TurnTo(degrees, {.speed = kTurnSpeed}); }
 
 }  // namespace pip

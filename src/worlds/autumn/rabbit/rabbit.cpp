@@ -1,5 +1,6 @@
 #include "worlds/autumn/rabbit/rabbit.h"
 
+#include "framework/stage/depth.h"
 #include "journey/animals/meeting.h"
 #include "journey/medical/medical_phonendoscope.h"
 #include "journey/medical/medical_syringe.h"
@@ -13,6 +14,15 @@ constexpr AnimalVoices kVoices{.find = VOICE_TYPE::AUTUMN_FIND_RABBIT,
                                .help = VOICE_TYPE::AUTUMN_HELP_RABBIT,
                                .sad = SOUND_TYPE::ANIMAL_SAD_RABBIT,
                                .happy = SOUND_TYPE::ANIMAL_HAPPY_RABBIT};
+
+constexpr AnimalsGeneralMedical::Arrival kArrivals[] = {
+    {.type = MEDICAL_ITEMS_TYPE::phonendoscope,
+     .takenBy = AnimalsGeneralMedical::TakenBy::drag,
+     .hint = VOICE_TYPE::AUTUMN_RABBIT_HEART},
+    {.type = MEDICAL_ITEMS_TYPE::syringe,
+     .takenBy = AnimalsGeneralMedical::TakenBy::drag,
+     .hint = VOICE_TYPE::AUTUMN_RABBIT_BINJECTION},
+};
 
 constexpr float kBandageHintAfter = 0.5f;  // behind the problem
 constexpr float kHeartPulse = 0.3f;
@@ -78,23 +88,7 @@ void Autumn_Animals_Rabbit::ShowPatch() {
   HideBagAndCap();
 }
 
-void Autumn_Animals_Rabbit::OnMedicalShowComplete(MedicalMain& item) {
-  switch (item.selfItemType) {
-    case MEDICAL_ITEMS_TYPE::cap:
-      break;
-    case MEDICAL_ITEMS_TYPE::bag:
-      SetBagTouchActive();
-      break;
-    case MEDICAL_ITEMS_TYPE::phonendoscope:
-      OfferToDrag(item, VOICE_TYPE::AUTUMN_RABBIT_HEART);
-      break;
-    case MEDICAL_ITEMS_TYPE::syringe:
-      OfferToDrag(item, VOICE_TYPE::AUTUMN_RABBIT_BINJECTION);
-      break;
-    default:
-      script_MovingObjectController->AddObjectToList(item.Object());
-  }
-}
+void Autumn_Animals_Rabbit::OnMedicalShowComplete(MedicalMain& item) { WelcomeArrival(item, kArrivals); }
 
 void Autumn_Animals_Rabbit::OnMedicalHideComplete(MedicalMain& item) {
   const bool tool =
@@ -140,32 +134,23 @@ void Autumn_Animals_Rabbit::OnTouchableObjectTouchDown() {
 }
 
 void Autumn_Animals_Rabbit::OnMovingObjectTouchDown() {
-  MedicalMain* item = HeldItem();
-  if (!item) return;
-  ItemMoveStartPosStop(item->Object());
+  MedicalMain* item = TakeHold();
   if (!CheckSyringeDown(item)) CheckPhonedoscopeDown(item);
 }
 
 void Autumn_Animals_Rabbit::OnMovingObjectTouchUp() {
-  MedicalMain* item = HeldItem();
-  if (!item) return;
-  script_MovingObjectController->SetMovingObjectNull();
-  item->Object().SetZ(script_MovingObjectController->GetMoveObjectStartPosition().z);
-  if (!CheckPhonedoscopeUp(item) && !CheckSyringeUp(item)) LeaveUnfinished(*item);
+  Release({&Rabbit::CheckPhonedoscopeUp, &Rabbit::CheckSyringeUp});
 }
 
 bool Autumn_Animals_Rabbit::CheckSyringeDown(MedicalMain* item) {
-  auto* syringe = dynamic_cast<MedicalSyringe*>(item);
-  if (!syringe) return false;
-  PlaySound(SOUND_TYPE::TOOL_OTHER);
-  syringe->PutUp();
-  return true;
+  return IfTool<MedicalSyringe>(item, [](MedicalSyringe& syringe) {
+    PlaySound(SOUND_TYPE::TOOL_OTHER);
+    syringe.PutUp();
+  });
 }
 
 bool Autumn_Animals_Rabbit::CheckPhonedoscopeDown(MedicalMain* item) {
-  if (!dynamic_cast<MedicalPhonendoscope*>(item)) return false;
-  PlaySound(SOUND_TYPE::TOOL_OTHER);
-  return true;
+  return IfTool<MedicalPhonendoscope>(item, [](MedicalPhonendoscope&) { PlaySound(SOUND_TYPE::TOOL_OTHER); });
 }
 
 namespace {
@@ -177,36 +162,38 @@ bool OnTarget(const SceneObject& workPoint, const SceneObject& target) {
 }  // namespace
 
 bool Autumn_Animals_Rabbit::CheckPhonedoscopeUp(MedicalMain* item) {
-  auto* phonendoscope = dynamic_cast<MedicalPhonendoscope*>(item);
-  if (!phonendoscope) return false;
-  SceneObject& heart = script_RabbitHeart->Object();
-  if (!OnTarget(*phonendoscope->workPointGO, heart)) return false;
-  PlaySound(SOUND_TYPE::ITEM_HEART);
-  script_RabbitHeart->FadeIn();
-  phonendoscope->SetPos({heart.Position().xy(), kOnTheHeartZ});
-  phonendoscope->Hide(kListening);
-  PlayVoice(VOICE_TYPE::TRUE, kListening);
-  script_MovingObjectController->RemoveObjectFromList(phonendoscope->Object());
-  Glad(kJoy, true);
-  return true;
+  return IfTool<MedicalPhonendoscope>(item, [this](MedicalPhonendoscope& phonendoscope) {
+    SceneObject& heart = script_RabbitHeart->Object();
+    if (!OnTarget(*phonendoscope.workPointGO, heart)) return false;
+    PlaySound(SOUND_TYPE::ITEM_HEART);
+    script_RabbitHeart->FadeIn();
+    phonendoscope.SetPos({heart.Position().xy(), depth::kStethoscopeOnTheHeart});
+    phonendoscope.Hide(kListening);
+    PlayVoice(VOICE_TYPE::TRUE, kListening);
+    script_MovingObjectController->RemoveObjectFromList(phonendoscope.Object());
+    Glad(kJoy, true);
+    return true;
+  });
 }
 
 bool Autumn_Animals_Rabbit::CheckSyringeUp(MedicalMain* item) {
-  auto* syringe = dynamic_cast<MedicalSyringe*>(item);
-  if (!syringe) return false;
-  const SceneObject& mark = script_RabbitGoal->Object();
-  if (!OnTarget(*syringe->workPointGO, mark)) {
-    syringe->PutDown();
-    return false;
-  }
-  SceneObject& body = syringe->Object();
-  const Vec2 shift = mark.Position().xy() - syringe->workPointGO->Position().xy();
-  body.SetPosition(body.Position().xy() + shift);
-  syringe->OnInjectionComplete = Call(&Rabbit::OnInjectionComplete);
-  syringe->DoInjection();
-  script_MovingObjectController->RemoveObjectFromList(body);
-  Glad(kJoy, true);
-  return true;
+  return IfTool<MedicalSyringe>(item, [this](MedicalSyringe& syringe) {
+    const SceneObject& mark = script_RabbitGoal->Object();
+    if (!OnTarget(*syringe.workPointGO, mark)) {
+      syringe.PutDown();
+      return false;
+    }
+    // At the depth at which it was picked up, with the needle's tip on the mark.
+    SceneObject& body = syringe.Object();
+    const Vec2 shift = mark.Position().xy() - syringe.workPointGO->Position().xy();
+    body.SetPosition(
+        Vec3{body.Position().xy() + shift, script_MovingObjectController->GetMoveObjectStartPosition().z});
+    syringe.OnInjectionComplete = Call(&Rabbit::OnInjectionComplete);
+    syringe.DoInjection();
+    script_MovingObjectController->RemoveObjectFromList(body);
+    Glad(kJoy, true);
+    return true;
+  });
 }
 
 }  // namespace pip

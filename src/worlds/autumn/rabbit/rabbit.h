@@ -14,8 +14,6 @@ namespace pip {
 // brings the bag, is awaited only when they are off.
 class Autumn_Animals_Rabbit : public Patient<AnimalsGeneralMedical> {
  public:
-  // Where the stethoscope lies on the heart: in front of the rabbit and its kit, behind what is dragged.
-  static constexpr float kOnTheHeartZ = -8.5f;
   // How near a tool's working point must come to its target.
   static constexpr float kOnTarget = 50;
 

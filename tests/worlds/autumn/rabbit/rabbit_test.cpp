@@ -6,6 +6,7 @@
 #include "engine/camera.h"
 #include "engine/random.h"
 #include "engine/tween.h"
+#include "framework/stage/depth.h"
 #include "journey/hero/bat_controller.h"
 #include "journey/level/landscape_paralax_controller.h"
 #include "journey/medical/medical_phonendoscope.h"
@@ -157,7 +158,7 @@ TEST_F(RabbitTest, TheStethoscopeMustBeLaidOnTheHeart) {
     EXPECT_EQ(Drag().GetObjectGOCount() == 1, off > Autumn_Animals_Rabbit::kOnTarget);
   }
   EXPECT_NEAR(Distance(phonendoscope->workPointGO->Position().xy(), heart.Position().xy()), 0, kBreath);
-  EXPECT_EQ(phonendoscope->Object().Position().z, Autumn_Animals_Rabbit::kOnTheHeartZ);
+  EXPECT_EQ(phonendoscope->Object().Position().z, depth::kStethoscopeOnTheHeart);
   hand->Wait(0.5f);
   EXPECT_EQ(rabbit->script_RabbitHeart->selfSprite->colour.a, 1);
 }
