@@ -24,7 +24,8 @@ constexpr AnimalsGeneralMedical::Arrival kArrivals[] = {
      .hint = VOICE_TYPE::AUTUMN_RABBIT_BINJECTION},
 };
 
-constexpr float kBandageHintAfter = 0.5f;  // behind the problem
+constexpr float kBandageHintAfter = 0.5f;     // behind the problem
+constexpr float kAfterTheLastRelease = 0.2f;  // longer than a touch on the body takes to be told
 constexpr float kHeartPulse = 0.3f;
 constexpr float kSlowPulse = 1;
 constexpr float kSmallPulse = 1.1f;
@@ -65,9 +66,16 @@ void Autumn_Animals_Rabbit::SkipGame() {
   FadeOutVoices();
 }
 
+// The finger that let the last bandage go over the rabbit has touched its body too, and a touch that ends on
+// the body is told a moment later: so the first tap is awaited only once that moment has passed, or the bag
+// would come without a tap.
 void Autumn_Animals_Rabbit::OnMummyRemoveComplete() {
-  AwaitFirstTap(Animation(), Call(&Rabbit::OnBatMouseTouchDown));
+  Invoke(&Rabbit::AwaitTheFirstTap, kAfterTheLastRelease);
   Animation().Sad(Animation().FaceRedIn() / 2);
+}
+
+void Autumn_Animals_Rabbit::AwaitTheFirstTap() {
+  AwaitFirstTap(Animation(), Call(&Rabbit::OnBatMouseTouchDown));
 }
 
 void Autumn_Animals_Rabbit::ShowPhonendoscope() {

@@ -56,6 +56,7 @@ class Autumn_Animals_Rabbit : public Patient<AnimalsGeneralMedical> {
   bool CheckSyringeUp(MedicalMain* item);
 
   void OnMummyRemoveComplete();
+  void AwaitTheFirstTap();
   void OnInjectionComplete();
   void OnRabbitWoundComplete();
   void OnLevelCompleteExt() { FinishTreatment(AnimalVoices::Praise::CutsIn); }

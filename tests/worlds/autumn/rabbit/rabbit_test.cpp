@@ -122,6 +122,24 @@ TEST_F(RabbitTest, TheFirstTapIsAwaitedOnlyWhenTheBandagesAreOff) {
   EXPECT_TRUE(PlayToTheEnd());
 }
 
+// The release of the last bandage over the rabbit ends a touch on its body, which is no tap.
+TEST_F(RabbitTest, TheLastBandageLetGoOverTheRabbitDoesNotBringTheBag) {
+  Begin();
+  while (!Bandages().list_Mummy.empty()) {
+    const Ref<RabbitMummy> bandage = Bandages().list_Mummy.front();
+    ASSERT_TRUE(playtest::PickUp(*hand, BandageDrag(), *bandage->bandageGO));
+    hand->MoveTo(hand->Position() + Vec2{0, 200}, 300);
+    hand->MoveTo(rabbit->selfAnim->Bounds().Centre(), 300);
+    hand->Release();
+    hand->Wait(0.3f);
+  }
+  hand->Wait(1);
+  EXPECT_FALSE(Piece(bag).IsActive());
+  hand->Tap(rabbit->selfAnim->Bounds().Centre());
+  hand->Wait(0.3f);
+  EXPECT_TRUE(Piece(bag).IsActive());
+}
+
 // A skip pauses the bandages, which could otherwise be pulled off while the bat roams and would then hang the
 // kit on him; the instruments that come later must still be free to drag at the next meeting.
 TEST_F(RabbitTest, ASkippedRabbitKeepsItsBandagesAndIsHealedAtTheNextMeeting) {
