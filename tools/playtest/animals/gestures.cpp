@@ -1,8 +1,10 @@
 #include "playtest/animals/gestures.h"
 
+#include "engine/camera.h"
 #include "engine/scene.h"
 #include "engine/tween.h"
 #include "journey/animals/animals_animation_general.h"
+#include "journey/medical/medical_items.h"
 
 namespace pip::playtest {
 namespace {
@@ -48,6 +50,53 @@ bool IsCovered(const Sprite& thing, const MovingObjectController::ObjectList& lo
   return seen < kLeastSeen * kSamples * kSamples;
 }
 
+constexpr float kKitLeavesWithin = 2;  // seconds for a finished piece to get out of the view
+constexpr float kOnItsSpot = 1;        // units from an instrument's target spot
+constexpr float kSliver = 2;
+
+bool IsInUse(const AnimalsGeneralMedical& animal, const MedicalMain& piece) {
+  const SceneObject& object = piece.Object();
+  if (piece.selfItemType == MEDICAL_ITEMS_TYPE::bag || piece.selfItemType == MEDICAL_ITEMS_TYPE::cap)
+    return true;
+  for (const Ref<SceneObject>& offered : animal.script_MovingObjectController->GetListGO()) {
+    if (offered.Get() == &object) return true;
+  }
+  for (const WatchTouchableObjects& watched : animal.script_TouchableObjectController->list_objects) {
+    if (watched.selfObj.Get() == &object) return true;
+  }
+  // One that lies on its spot, such as the ice on a giraffe's head, is still at work.
+  const auto* tool = dynamic_cast<const MedicalItems*>(&piece);
+  return tool && Distance(object.Position().xy(), tool->StartPos().xy()) < kOnItsSpot;
+}
+
+// More than a sliver of it; what waits beside the view touches its edge.
+bool IsInView(const Rect& box) {
+  const Rect view = Camera::Main().View();
+  const float across = std::min(box.Right(), view.Right()) - std::max(box.Left(), view.Left());
+  const float up = std::min(box.Top(), view.Top()) - std::max(box.Bottom(), view.Bottom());
+  return across > kSliver && up > kSliver;
+}
+
+// A piece of the kit that the child can neither use nor put away, but that is still there to see.
+const MedicalMain* FinishedPieceInView(const AnimalsGeneralMedical& animal) {
+  for (const Ref<MedicalMain>& piece : animal.list_MedicalItem) {
+    if (!piece || !piece->Object().IsActive() || IsInUse(animal, *piece)) continue;
+    const Sprite* sprite = piece->selfSprite.Get();
+    if (sprite && sprite->colour.a > 0 && IsInView(sprite->Bounds())) return piece.Get();
+  }
+  return nullptr;
+}
+
+// Whenever the bag asks for a tap, the pieces that have done their work have gone, and everything in view
+// wears its atlas.
+void CheckTheStageAtTheBag(Hand& hand, const AnimalsGeneralMedical& animal) {
+  const auto isClear = [&] { return !FinishedPieceInView(animal); };
+  if (!hand.WaitUntil(isClear, kKitLeavesWithin)) {
+    throw Stuck(FinishedPieceInView(animal)->Object().name + " has done its work but is still in view");
+  }
+  CheckPicturesInView();
+}
+
 }  // namespace
 
 bool TapToBegin(Hand& hand, AnimalsGeneral& animal, const std::string& name) {
@@ -59,11 +108,13 @@ bool TapToBegin(Hand& hand, AnimalsGeneral& animal, const std::string& name) {
   return true;
 }
 
-bool TapWaitingPiece(Hand& hand, AnimalsGeneral& animal, const std::string& name) {
+bool TapWaitingPiece(Hand& hand, const AnimalsGeneralMedical& animal, const std::string& name) {
   for (const WatchTouchableObjects& watched : animal.script_TouchableObjectController->list_objects) {
     const Ref<MedicalMain> piece = watched.SelfComponent<MedicalMain>();
     if (!piece) continue;
     hand.Wait(0.5f);
+    if (!piece) return true;
+    if (piece->selfItemType == MEDICAL_ITEMS_TYPE::bag) CheckTheStageAtTheBag(hand, animal);
     if (!piece) return true;
     hand.Shot(name + "-" + piece->Object().name + "-waits");
     hand.Tap(Hand::Aim(piece->selfSprite->Bounds(), piece->Object().name));

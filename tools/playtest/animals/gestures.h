@@ -12,8 +12,9 @@ namespace pip::playtest {
 // Taps an animal that waits for the first tap. `name` begins the name of the picture.
 bool TapToBegin(Hand& hand, AnimalsGeneral& animal, const std::string& name);
 
-// Taps the first piece of the kit that waits for a tap, such as the shaking bag.
-bool TapWaitingPiece(Hand& hand, AnimalsGeneral& animal, const std::string& name);
+// Taps the first piece of the kit that waits for a tap, such as the shaking bag. Before the bag, it makes
+// sure that what has done its work has left the view, and that nothing in view is drawn with a placeholder.
+bool TapWaitingPiece(Hand& hand, const AnimalsGeneralMedical& animal, const std::string& name);
 
 // The first object that a drag controller offers now, or none.
 SceneObject* FirstDraggable(const MovingObjectController& drag);
