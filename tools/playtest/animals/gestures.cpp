@@ -50,6 +50,15 @@ bool IsCovered(const Sprite& thing, const MovingObjectController::ObjectList& lo
   return seen < kLeastSeen * kSamples * kSamples;
 }
 
+// Seconds that the player gives the game.
+constexpr float kMeetingSettles = 1;
+constexpr float kFirstTapTakes = 0.2f;
+constexpr float kPieceSettles = 0.5f;
+constexpr float kSlideEnds = 2;
+constexpr float kCoverPassesBy = 3;  // such as a bag on its way out
+constexpr float kSeesTheGift = 1;    // the monkey opens its mouth
+constexpr float kTakesTheGift = 0.6f;
+constexpr float kSaysThanks = 1.2f;
 constexpr float kKitLeavesWithin = 2;  // seconds for a finished piece to get out of the view
 constexpr float kOnItsSpot = 1;        // units from an instrument's target spot
 constexpr float kSliver = 2;
@@ -99,12 +108,14 @@ void CheckTheStageAtTheBag(Hand& hand, const AnimalsGeneralMedical& animal) {
 
 }  // namespace
 
-bool TapToBegin(Hand& hand, AnimalsGeneral& animal, const std::string& name) {
-  if (!animal.selfAnim->Object().Get<AnimalsAnimationGeneral>()->OnAnimalTouchDown) return false;
-  hand.Wait(1);
+bool TapToBegin(Hand& hand, const AnimalsGeneral& animal, const std::string& name) {
+  // Some animals lose their puppet before the meeting ends.
+  if (!animal.selfAnim || !animal.selfAnim->Object().Get<AnimalsAnimationGeneral>()->OnAnimalTouchDown)
+    return false;
+  hand.Wait(kMeetingSettles);
   hand.Shot(name + "-met");
   hand.Tap(Hand::Aim(animal.selfAnim->Bounds(), "the " + name));
-  hand.Wait(0.2f);
+  hand.Wait(kFirstTapTakes);
   return true;
 }
 
@@ -112,7 +123,7 @@ bool TapWaitingPiece(Hand& hand, const AnimalsGeneralMedical& animal, const std:
   for (const WatchTouchableObjects& watched : animal.script_TouchableObjectController->list_objects) {
     const Ref<MedicalMain> piece = watched.SelfComponent<MedicalMain>();
     if (!piece) continue;
-    hand.Wait(0.5f);
+    hand.Wait(kPieceSettles);
     if (!piece) return true;
     if (piece->selfItemType == MEDICAL_ITEMS_TYPE::bag) CheckTheStageAtTheBag(hand, animal);
     if (!piece) return true;
@@ -133,10 +144,9 @@ SceneObject* FirstDraggable(const MovingObjectController& drag) {
 
 bool PickUp(Hand& hand, const MovingObjectController& drag, SceneObject& object) {
   const Ref<SceneObject> wanted = object;
-  hand.WaitUntil([&] { return !wanted || !tween::Has(*wanted, tween::Kind::Move); }, 2);
-  // What passes in front of it, such as a bag that is leaving, gets time to do so.
+  hand.WaitUntil([&] { return !wanted || !tween::Has(*wanted, tween::Kind::Move); }, kSlideEnds);
   const auto isPlain = [&] { return !wanted || !IsCovered(*wanted->Get<Sprite>(), drag.GetListGO()); };
-  if (!hand.WaitUntil(isPlain, 3)) throw Stuck(object.name + " lies hidden behind something");
+  if (!hand.WaitUntil(isPlain, kCoverPassesBy)) throw Stuck(object.name + " lies hidden behind something");
   if (!wanted) return false;
   hand.Press(Hand::Aim(object.Get<Sprite>()->Bounds(), object.name));
   if (wanted && drag.GetMoveObject() == wanted.Get()) return true;
@@ -144,11 +154,37 @@ bool PickUp(Hand& hand, const MovingObjectController& drag, SceneObject& object)
   return false;
 }
 
-void DropIntoBucket(Hand& hand, AnimalsGeneralMedical& animal, SceneObject& held) {
+void DropIntoBucket(Hand& hand, const AnimalsGeneralMedical& animal, const SceneObject& held) {
   const SceneObject& bucket = animal.GetMedicalItem(MEDICAL_ITEMS_TYPE::bucket)->Object();
-  hand.WaitUntil([&] { return !tween::Has(bucket); }, 2);
+  hand.WaitUntil([&] { return !tween::Has(bucket); }, kSlideEnds);
   hand.Carry(held, bucket.Position().xy() + Vec2{0, 60});
   hand.Release();
+}
+
+bool GiveGift(Hand& hand, const GiftBoxController* box, const std::function<Vec2()>& target,
+              const std::string& name) {
+  const Ref<MovingObjectController> drag = box ? box->script_MovingObjectController : nullptr;
+  SceneObject* gift = drag ? FirstDraggable(*drag) : nullptr;
+  if (!gift) return false;
+  hand.Shot(name + "-gifts");
+  if (!PickUp(hand, *drag, *gift)) return true;
+  hand.Wait(kSeesTheGift);
+  hand.Shot(name + "-gift-in-hand");
+  hand.Carry(*gift, target());
+  hand.Release();
+  hand.Wait(kTakesTheGift);
+  hand.Shot(name + "-gift-given");
+  hand.Wait(kSaysThanks);
+  hand.Shot(name + "-healed");
+  return true;
+}
+
+std::function<Vec2()> MouthOf(const AnimalsGeneral& animal) {
+  return [puppet = animal.selfAnim] {
+    const Bone* mouth = puppet ? puppet->FindBone("mouth") : nullptr;
+    if (!mouth) throw Stuck("the animal's mouth has gone");
+    return mouth->Bounds().Centre();
+  };
 }
 
 }  // namespace pip::playtest
