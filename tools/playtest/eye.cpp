@@ -31,9 +31,22 @@ const Image& AtlasPixels(const std::string& atlas) {
   return decoded.emplace(atlas, std::move(*image)).first->second;
 }
 
+// Shades are counted in bins of kLevels to a channel.
+int Bin(const std::uint8_t* rgb) {
+  int bin = 0;
+  for (int channel = 0; channel < 3; ++channel) bin = bin * kLevels + rgb[channel] * kLevels / 256;
+  return bin;
+}
+
+float BinMiddle(int bin, int channel) {
+  for (int later = channel; later < 2; ++later) bin /= kLevels;
+  return (static_cast<float>(bin % kLevels) + 0.5f) / kLevels;
+}
+
 }  // namespace
 
 Colour MainColour(const Sprite& sprite) {
+  if (!sprite.material || !sprite.material->mainTexture) throw Stuck(sprite.ImageName() + " is not drawn");
   const std::string& atlas = sprite.material->mainTexture->name;
   const AtlasImage* picture = Atlas::Get(atlas).Find(sprite.ImageName());
   if (!picture) throw Stuck(atlas + " has no " + sprite.ImageName());
@@ -50,14 +63,12 @@ Colour MainColour(const Sprite& sprite) {
       if (rgba[3] < kOpaque) continue;
       const auto [least, most] = std::minmax({rgba[0], rgba[1], rgba[2]});
       if (most - least < kLeastChroma) continue;
-      ++counts[(rgba[0] * kLevels / 256 * kLevels + rgba[1] * kLevels / 256) * kLevels +
-               rgba[2] * kLevels / 256];
+      ++counts[Bin(rgba)];
     }
   }
   if (counts.empty()) throw Stuck(sprite.ImageName() + " shows no colour");
-  const int shade = std::ranges::max_element(counts, {}, &std::pair<const int, int>::second)->first;
-  const auto level = [](int value) { return (value % kLevels + 0.5f) / kLevels; };
-  return {level(shade / (kLevels * kLevels)), level(shade / kLevels), level(shade), 1};
+  const int commonest = std::ranges::max_element(counts, {}, &std::pair<const int, int>::second)->first;
+  return {BinMiddle(commonest, 0), BinMiddle(commonest, 1), BinMiddle(commonest, 2), 1};
 }
 
 float ColourDistance(Colour a, Colour b) {

@@ -59,9 +59,10 @@ constexpr float kCoverPassesBy = 3;  // such as a bag on its way out
 constexpr float kSeesTheGift = 1;    // the monkey opens its mouth
 constexpr float kTakesTheGift = 0.6f;
 constexpr float kSaysThanks = 1.2f;
-constexpr float kKitLeavesWithin = 2;  // seconds for a finished piece to get out of the view
-constexpr float kOnItsSpot = 1;        // units from an instrument's target spot
-constexpr float kSliver = 2;
+constexpr float kKitLeavesWithin = 2;  // for a finished piece of the kit to get out of the view
+
+constexpr float kOnItsSpot = 1;  // units from an instrument's target spot
+constexpr float kSliver = 2;     // units of a thing that can pass unseen at the view's edge
 
 bool IsInUse(const AnimalsGeneralMedical& animal, const MedicalMain& piece) {
   const SceneObject& object = piece.Object();
