@@ -2,9 +2,9 @@
 
 namespace pip::playtest {
 
-void PlayMeeting(Hand& hand, SceneObject& met) {
-  if (auto* cloud = met.Get<StarsGeneral>()) return PlayStars(hand, *cloud);
-  AnimalsGeneral& animal = *met.Get<AnimalsGeneral>();
+void PlayMeeting(Hand& hand, const SceneObject& met) {
+  if (const auto* cloud = met.Get<StarsGeneral>()) return PlayStars(hand, *cloud);
+  const AnimalsGeneral& animal = *met.Get<AnimalsGeneral>();
   switch (animal.selfAnimalType) {
     case ANIMAL_TYPE::AFRICA_ELEPHANT:
       return PlayElephant(hand, animal);

@@ -14,9 +14,13 @@ namespace {
 constexpr float kPull = 90;         // each stroke that unrolls a bandage
 constexpr float kMargin = 60;       // from the edge of the view, where the hand turns back
 constexpr Vec2 kThrow{-160, -120};  // where a free bandage is carried before it is let go
+constexpr float kBandageFalls = 0.5f;
+constexpr float kToolSettles = 0.4f;  // in the hand, before it is carried
+constexpr float kToolWorks = 0.8f;    // on its target
+constexpr float kPlasterSticks = 0.3f;
 
 // Unrolls a bandage by strokes along its way out, turning back at the view's edge: only the distance counts.
-bool PullBandage(Hand& hand, RabbitMummyController& bandages) {
+bool PullBandage(Hand& hand, const RabbitMummyController& bandages) {
   const MovingObjectController& drag = *bandages.script_MovingObjectController;
   SceneObject* end = FirstDraggable(drag);
   if (!end) return false;
@@ -36,12 +40,12 @@ bool PullBandage(Hand& hand, RabbitMummyController& bandages) {
   hand.MoveTo(view.Clamp(hand.Position() + kThrow));
   hand.Shot("rabbit-bandage-free");
   hand.Release();
-  hand.Wait(0.5f);
+  hand.Wait(kBandageFalls);
   return true;
 }
 
 // Brings a tool's working point onto its target, and lets go.
-bool UseTool(Hand& hand, Autumn_Animals_Rabbit& rabbit) {
+bool UseTool(Hand& hand, const Autumn_Animals_Rabbit& rabbit) {
   const MovingObjectController& drag = *rabbit.script_MovingObjectController;
   SceneObject* tool = FirstDraggable(drag);
   if (!tool) return false;
@@ -58,16 +62,16 @@ bool UseTool(Hand& hand, Autumn_Animals_Rabbit& rabbit) {
     throw Stuck("the rabbit offers " + tool->name + ", which the player does not know");
   }
   if (!PickUp(hand, drag, *tool)) return true;
-  hand.Wait(0.4f);
+  hand.Wait(kToolSettles);
   hand.Carry(*tip, target->Position().xy());
   hand.Shot("rabbit-" + tool->name + "-on-target");
   hand.Release();
-  hand.Wait(0.8f);
+  hand.Wait(kToolWorks);
   hand.Shot("rabbit-" + tool->name + "-at-work");
   return true;
 }
 
-bool StickPlaster(Hand& hand, RabbitWoundController& wounds) {
+bool StickPlaster(Hand& hand, const RabbitWoundController& wounds) {
   const MovingObjectController& drag = *wounds.script_MovingObjectController;
   SceneObject* plaster = FirstDraggable(drag);
   if (!plaster || wounds.list_spriteWounds.empty()) return false;
@@ -75,15 +79,15 @@ bool StickPlaster(Hand& hand, RabbitWoundController& wounds) {
   if (!PickUp(hand, drag, *plaster)) return true;
   hand.Carry(*plaster, wounds.list_spriteWounds.front()->Object().Position().xy());
   hand.Release();
-  hand.Wait(0.3f);
+  hand.Wait(kPlasterSticks);
   hand.Shot("rabbit-plaster-on");
   return true;
 }
 
 }  // namespace
 
-void PlayRabbit(Hand& hand, AnimalsGeneral& animal) {
-  auto& rabbit = dynamic_cast<Autumn_Animals_Rabbit&>(animal);
+void PlayRabbit(Hand& hand, const AnimalsGeneral& animal) {
+  const auto& rabbit = dynamic_cast<const Autumn_Animals_Rabbit&>(animal);
   if (PullBandage(hand, *rabbit.script_RabbitMummyController)) return;
   if (TapToBegin(hand, rabbit, "rabbit") || TapWaitingPiece(hand, rabbit, "rabbit")) return;
   if (UseTool(hand, rabbit) || StickPlaster(hand, *rabbit.script_RabbitWoundController)) return;

@@ -75,7 +75,7 @@ void Autumn_Animals_Rabbit::OnMummyRemoveComplete() {
 }
 
 void Autumn_Animals_Rabbit::AwaitTheFirstTap() {
-  AwaitFirstTap(Animation(), Call(&Rabbit::OnBatMouseTouchDown));
+  AwaitFirstTap(&Animation(), Call(&Rabbit::OnBatMouseTouchDown));
 }
 
 void Autumn_Animals_Rabbit::ShowPhonendoscope() {
