@@ -1,0 +1,87 @@
+#include "worlds/autumn/hedgehog/hedgehog.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/tween.h"
+#include "playtest/animals/gestures.h"
+#include "playtest/meetings.h"
+
+namespace pip::playtest {
+namespace {
+
+bool IsListed(const MovingObjectController& drag, const SceneObject& object) {
+  return std::ranges::count(drag.GetListGO(), Ref<SceneObject>(const_cast<SceneObject&>(object))) > 0;
+}
+
+// The number in an image's name, such as 3 for "microb_3": a child matches colours, and so does the player.
+std::string Colour(const Sprite& sprite) {
+  const std::string& name = sprite.ImageName();
+  return name.substr(name.rfind('_') + 1);
+}
+
+// Waits above the tuft where a microbe is about to peep out, and snatches it when it is up.
+bool CatchMicrobe(Hand& hand, Autumn_Animals_Hedgehog& hedgehog) {
+  const HedgehogFurController& fur = *hedgehog.script_HedgehogFurController;
+  const MovingObjectController& drag = *hedgehog.script_MovingObjectController;
+  if (fur.List_MicrobeShow().empty()) return false;
+  const Ref<HedgehogMicrobe> microbe = fur.List_MicrobeShow().front();
+  const Ref<HedgehogFur> tuft = microbe->script_HedgehogFur;
+  if (!tuft) return false;
+  // Where it waits when it is all the way up.
+  const Vec2 top = tuft->Object().Position().xy() + Vec2{0, microbe->selfSprite->Size().y * 2 / 3};
+  if (!IsListed(drag, microbe->Object())) {
+    hand.MoveTo(tuft->Object().Position().xy() + Vec2{0, 120});
+    hand.WaitUntil([&] { return !microbe || IsListed(drag, microbe->Object()); }, 3);
+    return true;
+  }
+  hand.Shot("hedgehog-" + std::to_string(fur.List_FurShow().size()) + "-peeps");
+  hand.Press(microbe->selfSprite->scale.y > 0 ? top : microbe->Object().Position().xy());
+  if (!microbe || drag.GetMoveObject() != &microbe->Object()) {
+    hand.Release();
+    return true;
+  }
+  const HedgehogPlate& plate = *hedgehog.script_HedgehogPlate;
+  hand.Carry(microbe->Object(), plate.selfSprite->Bounds().Centre());
+  hand.Release();
+  hand.Wait(0.3f);
+  hand.Shot("hedgehog-" + std::to_string(fur.List_FurShow().size()) + "-left");
+  return true;
+}
+
+bool SortIntoJars(Hand& hand, Autumn_Animals_Hedgehog& hedgehog) {
+  const HedgehogPotController& jars = *hedgehog.script_HedgehogPotController;
+  const MovingObjectController& drag = *hedgehog.script_MovingObjectController;
+  if (jars.List_Pots().empty()) return false;
+  const auto landed = [&] {
+    return std::ranges::all_of(jars.List_Pots(),
+                               [](const Ref<HedgehogPot>& pot) { return !pot || pot->isShowing; });
+  };
+  SceneObject* held = FirstDraggable(drag);
+  if (!held || !landed()) return false;
+  hand.Shot("hedgehog-jars-" + std::to_string(drag.GetObjectGOCount()));
+  const Sprite& picture = *held->Get<HedgehogMicrobe>()->selfSprite;
+  for (const auto& pot : jars.List_Pots()) {
+    if (!pot || pot->microbeScript || Colour(*pot->coverSprite) != Colour(picture)) continue;
+    if (!PickUp(hand, drag, *held)) return true;
+    hand.Carry(*held, pot->Object().Position().xy());
+    hand.Release();
+    hand.Wait(0.3f);
+    return true;
+  }
+  throw Stuck("no jar has the lid of microbe " + Colour(picture));
+}
+
+}  // namespace
+
+void PlayHedgehog(Hand& hand, AnimalsGeneral& animal) {
+  auto& hedgehog = dynamic_cast<Autumn_Animals_Hedgehog&>(animal);
+  if (TapToBegin(hand, hedgehog, "hedgehog") || CatchMicrobe(hand, hedgehog) ||
+      SortIntoJars(hand, hedgehog)) {
+    return;
+  }
+  if (tween::Has(hedgehog.Object(), tween::Kind::Move)) hand.Shot("hedgehog-walks");
+  hand.Wait(0.3f);
+}
+
+}  // namespace pip::playtest
