@@ -28,15 +28,17 @@ bool CatchMicrobe(Hand& hand, Autumn_Animals_Hedgehog& hedgehog) {
   const Ref<HedgehogMicrobe> microbe = fur.List_MicrobeShow().front();
   const Ref<HedgehogFur> tuft = microbe->script_HedgehogFur;
   if (!tuft) return false;
-  // Where it waits when it is all the way up.
-  const Vec2 top = tuft->Object().Position().xy() + Vec2{0, microbe->selfSprite->Size().y * 2 / 3};
-  if (!IsListed(drag, microbe->Object())) {
+  const auto isUp = [&] {
+    return !microbe || (IsListed(drag, microbe->Object()) &&
+                        microbe->Object().LocalPosition().y >= microbe->selfSprite->Size().y * 2 / 3 - 1);
+  };
+  if (!isUp()) {
     hand.MoveTo(tuft->Object().Position().xy() + Vec2{0, 120});
-    hand.WaitUntil([&] { return !microbe || IsListed(drag, microbe->Object()); }, 3);
+    hand.WaitUntil(isUp, 3);
     return true;
   }
   hand.Shot("hedgehog-" + std::to_string(fur.List_FurShow().size()) + "-peeps");
-  hand.Press(microbe->selfSprite->scale.y > 0 ? top : microbe->Object().Position().xy());
+  hand.Press(microbe->Object().Position().xy());
   if (!microbe || drag.GetMoveObject() != &microbe->Object()) {
     hand.Release();
     return true;
