@@ -109,7 +109,12 @@ TEST_F(HedgehogTest, FewerTuftsBringMoreMicrobesAtOnceEachFromItsOwnTuftWithItsO
   }));
   const std::map<std::size_t, std::size_t> sizes = {{8, 1}, {7, 1}, {6, 2}, {5, 2},
                                                     {4, 3}, {3, 3}, {2, 2}, {1, 1}};
-  for (const auto& [tufts, out] : waves) EXPECT_EQ(out, sizes.at(tufts)) << tufts << " tufts left";
+  std::set<std::size_t> seen;
+  for (const auto& [tufts, out] : waves) {
+    EXPECT_EQ(out, sizes.at(tufts)) << tufts << " tufts left";
+    seen.insert(out);
+  }
+  EXPECT_EQ(seen, (std::set<std::size_t>{1, 2, 3}));
   EXPECT_EQ(onThePlate.size(), 8u);
 }
 
