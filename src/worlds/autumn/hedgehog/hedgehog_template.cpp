@@ -45,7 +45,10 @@ void BuildPot(SceneObject& root) {
 }
 
 HedgehogFurController& AddFur(Autumn_Animals_Hedgehog& hedgehog, const Drawing& drawing) {
-  auto& fur = hedgehog.Object().AddChild("fur").Add<HedgehogFurController>();
+  // The tufts ride on the body, so that they hop and shiver with it. Their marks are measured from the
+  // origin.
+  SceneObject& body = hedgehog.selfAnim->FindBone("body")->Object();
+  auto& fur = body.AddChild("fur", {-drawing.Part("body").position, 0}).Add<HedgehogFurController>();
   fur.script_MovingObjectController = hedgehog.script_MovingObjectController;
   fur.prefab_Fur = BuildFur;
   // The lower the tuft, the nearer.

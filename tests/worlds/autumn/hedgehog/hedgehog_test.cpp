@@ -181,9 +181,10 @@ TEST_F(HedgehogTest, MicrobesDroppedOnOneSpotTakeTwoSpotsAndOneMovedOnThePlateSt
   Forget();
   ASSERT_TRUE(playtest::PickUp(*hand, Drag(), first.Object()));
   hand->MoveTo(middle + Vec2{500, 250});
-  const Rect box = plate->selfSprite->Bounds();
-  EXPECT_TRUE(box.Contains(first.selfSprite->Bounds().Centre()));
-  EXPECT_LE(first.selfSprite->Bounds().Right(), box.Right() + 0.5f);  // the images are cut to whole pixels
+  const Vec2 room = (plate->selfSprite->Size() - first.selfSprite->Size()) / 2;
+  const Vec2 off = first.Object().Position().xy() - plate->Object().Position().xy();
+  EXPECT_NEAR(off.x, room.x, 0.01f);
+  EXPECT_NEAR(off.y, room.y, 0.01f);
   hand->Release();
   hand->Wait();
   EXPECT_EQ(first.Object().Parent(), &plate->Object());
