@@ -11,7 +11,8 @@ namespace pip::playtest {
 namespace {
 
 bool IsListed(const MovingObjectController& drag, const SceneObject& object) {
-  return std::ranges::count(drag.GetListGO(), Ref<SceneObject>(const_cast<SceneObject&>(object))) > 0;
+  return std::ranges::any_of(drag.GetListGO(),
+                             [&](const Ref<SceneObject>& listed) { return listed.Get() == &object; });
 }
 
 // The number in an image's name, such as 3 for "microb_3": a child matches colours, and so does the player.

@@ -61,7 +61,7 @@ void HedgehogFurController::ShowMicrobe(int count) {
   std::vector<Ref<HedgehogFur>> tufts = list_FurShow;
   do {
     HedgehogFur& fur = *TakeRandom(tufts);
-    const int type = types.empty() ? 1 : TakeRandom(types);
+    const int type = TakeRandom(types);
     fur.ShowMicrobe(static_cast<float>(list_MicrobeShow.size()) * kWiggleStagger + kFirstWiggle);
     HedgehogMicrobe& microbe = *fur.script_HedgehogMicrobe;
     microbe.OnHedgehogMicrobeHide = Call(&HedgehogFurController::OnHedgehogMicrobeHide);

@@ -13,7 +13,7 @@ constexpr float kFurZ = -0.3f;
 constexpr float kFurStep = -0.02f;      // a lower tuft is nearer, so that a microbe rises in front of it
 constexpr float kMicrobeInFur = 0.01f;  // behind its own tuft
 constexpr float kBurstInFront = -0.05f;
-constexpr float kPlateZ = -1.55f;  // among the tools
+constexpr float kPlateZ = -1.55f;  // at about -6.5 in the world, between the keys and the tools
 constexpr float kOnPlate = -0.1f;
 constexpr float kLidInFront = -0.05f;
 

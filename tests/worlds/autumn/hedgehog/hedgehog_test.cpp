@@ -27,7 +27,8 @@ class HedgehogTest : public MeetingTest {
   }
 
   bool IsListed(const SceneObject& object) const {
-    return std::ranges::count(Drag().GetListGO(), Ref<SceneObject>(const_cast<SceneObject&>(object))) > 0;
+    return std::ranges::any_of(Drag().GetListGO(),
+                               [&](const Ref<SceneObject>& listed) { return listed.Get() == &object; });
   }
   // The first microbe that is out of its tuft and can be caught.
   HedgehogMicrobe* OutOfItsTuft() const {
