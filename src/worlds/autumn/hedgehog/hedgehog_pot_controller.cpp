@@ -6,6 +6,7 @@
 #include "engine/random.h"
 #include "framework/audio/play.h"
 #include "framework/config/config_main.h"
+#include "framework/stage/depth.h"
 #include "journey/hero/bat_controller.h"
 
 namespace pip {
@@ -17,6 +18,7 @@ constexpr float kTopMargin = 150;
 constexpr float kRowsSpan = 280;  // the view's height that the rows leave out
 constexpr float kStagger = 0.1f;
 constexpr float kBeforeTheBat = 1;
+static_assert(depth::kBat - kBeforeTheBat == depth::kBeforeTheKit);
 
 struct Cell {
   int column;

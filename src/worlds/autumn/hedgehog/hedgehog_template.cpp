@@ -1,6 +1,7 @@
 #include "worlds/autumn/hedgehog/hedgehog_template.h"
 
 #include "engine/assembly.h"
+#include "framework/stage/depth.h"
 #include "journey/animals/animal_template.h"
 #include "worlds/autumn/hedgehog/hedgehog.h"
 
@@ -13,8 +14,8 @@ constexpr float kFurZ = -0.3f;
 constexpr float kFurStep = -0.02f;      // a lower tuft is nearer, so that a microbe rises in front of it
 constexpr float kMicrobeInFur = 0.01f;  // behind its own tuft
 constexpr float kBurstInFront = -0.05f;
-constexpr float kPlateZ = -1.55f;  // at about -6.5 in the world, between the keys and the tools
-constexpr float kOnPlate = -0.1f;
+constexpr float kPlateZ = (depth::kRows + depth::kTools) / 2 - depth::kAnimals;  // between keys and tools
+constexpr float kOnPlate = -depth::kStep;
 constexpr float kLidInFront = -0.05f;
 
 const Drawing& Props() { return Drawing::Get("hedgehog_props"); }
