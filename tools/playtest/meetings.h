@@ -19,5 +19,6 @@ void PlayGiraffe(Hand& hand, const AnimalsGeneral& animal);
 void PlayMonkey(Hand& hand, const AnimalsGeneral& animal);
 void PlayZebra(Hand& hand, const AnimalsGeneral& animal);
 void PlayRabbit(Hand& hand, const AnimalsGeneral& animal);
+void PlayHedgehog(Hand& hand, const AnimalsGeneral& animal);
 
 }  // namespace pip::playtest
