@@ -45,7 +45,7 @@ void PopUp_Controller::Show() {
   }
   OnPopUpHide = nullptr;
   isPopUpOpen = isOpen = true;
-  isPopUpHide = hasSlidIn = false;
+  isPopUpHide = hasBegunToSlide = false;
   Object().SetPosition(Camera::Main().Position().xy() + Vec2{0, 2 * OffViewDistance()});
   Object().SetActive(true);
   if (buttonClose) buttonClose->OnButtonClick = Call(&PopUp_Controller::OnButtonCloseClick);
@@ -53,7 +53,6 @@ void PopUp_Controller::Show() {
 }
 
 void PopUp_Controller::ShowStart() {
-  hasSlidIn = true;
   Object().SetActive(true);
   clocks::SetTimeScale(0);
   PlaySound(SOUND_TYPE::PopUp_Show);
@@ -64,16 +63,19 @@ void PopUp_Controller::ShowStart() {
                   {.time = kSlideTime,
                    .ease = Ease::OutBack,
                    .ignoreTimeScale = true,
-                   .onStart = Call(&PopUp_Controller::OnShowStart),
+                   .onStart = Call(&PopUp_Controller::BeginToSlide),
                    .onUpdate = Call(&PopUp_Controller::OnShowUpdate),
                    .onComplete = Call(&PopUp_Controller::OnShowComplete)});
 }
 
+// Until the slide-in has begun, a subclass has not set itself up for this showing, so there is nothing to
+// slide out: the pop-up ends in the call.
 void PopUp_Controller::Hide() {
   if (isPopUpHide || !isOpen) return;
   isPopUpHide = true;
-  if (!hasSlidIn) {
+  if (!hasBegunToSlide) {
     CancelInvoke(&PopUp_Controller::ShowStart);
+    tween::Stop(Object());
     OnHideComplete();
     return;
   }
@@ -83,6 +85,11 @@ void PopUp_Controller::Hide() {
                  .ease = Ease::InBack,
                  .ignoreTimeScale = true,
                  .onComplete = Call(&PopUp_Controller::OnHideComplete)});
+}
+
+void PopUp_Controller::BeginToSlide() {
+  hasBegunToSlide = true;
+  OnShowStart();
 }
 
 void PopUp_Controller::HideAndRaise(const actionPopUpEvent& event) {

@@ -1,5 +1,7 @@
 #include "journey/medical/animals_general_medical.h"
 
+#include <algorithm>
+
 #include "framework/audio/play.h"
 #include "journey/medical/kit_place.h"
 
@@ -74,14 +76,48 @@ void AnimalsGeneralMedical::HideBagAndCap() {
   Cap().Hide();
 }
 
-void AnimalsGeneralMedical::OfferToDrag(MedicalMain& item, VOICE_TYPE hint) {
-  script_MovingObjectController->AddObjectToList(item.Object());
-  PlayVoice(hint);
+void AnimalsGeneralMedical::WelcomeArrival(MedicalMain& item, std::span<const Arrival> own, TakenBy others) {
+  const auto row = std::ranges::find(own, item.selfItemType, &Arrival::type);
+  if (row != own.end()) {
+    Watch(item, row->takenBy);
+    if (row->sound != SOUND_TYPE::NONE) PlaySound(row->sound);
+    if (row->hint != VOICE_TYPE::NONE) PlayVoice(row->hint);
+    return;
+  }
+  switch (item.selfItemType) {
+    case MEDICAL_ITEMS_TYPE::bag:
+      SetBagTouchActive();
+      break;
+    case MEDICAL_ITEMS_TYPE::cap:
+      break;
+    case MEDICAL_ITEMS_TYPE::bucket:
+      PlayVoice(VOICE_TYPE::BUCKET);
+      break;
+    default:
+      Watch(item, others);
+  }
 }
 
-void AnimalsGeneralMedical::OfferToTap(MedicalMain& item, VOICE_TYPE hint) {
-  script_TouchableObjectController->AddWatchObject(item.Object(), item);
-  PlayVoice(hint);
+void AnimalsGeneralMedical::Watch(MedicalMain& item, TakenBy takenBy) {
+  switch (takenBy) {
+    case TakenBy::nothing:
+      break;
+    case TakenBy::drag:
+      script_MovingObjectController->AddObjectToList(item.Object());
+      break;
+    case TakenBy::tap:
+      script_TouchableObjectController->AddWatchObject(item.Object(), item);
+      break;
+    case TakenBy::tapOnCollider:
+      script_TouchableObjectController->AddWatchObject(item.Object(), item, touchType::touchTestBy_collider);
+      break;
+  }
+}
+
+MedicalMain* AnimalsGeneralMedical::TakeHold() {
+  MedicalMain* item = HeldItem();
+  if (item) ItemMoveStartPosStop(item->Object());
+  return item;
 }
 
 void AnimalsGeneralMedical::OpenBag() {

@@ -52,9 +52,13 @@ void MedicalItems::HideAtHalfSize(Vec3 endPos) {
 
 bool MedicalItems::CheckPosition() const { return IsWithin(kSpotRadius); }
 
-void MedicalItems::TurnTo(float degrees, float time) {
+void MedicalItems::TurnTo(float degrees, Turning turning) {
   tween::Stop(Object());
-  tween::RotateTo(Object(), degrees, {.time = time, .ease = Ease::Linear});
+  tween::RotateTo(Object(), degrees,
+                  {.time = turning.time,
+                   .speed = turning.speed,
+                   .ease = Ease::Linear,
+                   .onComplete = std::move(turning.onComplete)});
 }
 
 bool MedicalItems::IsFullSize() const { return Distance(Object().LocalScale(), Vec3{1, 1, 1}) < kSameScale; }
