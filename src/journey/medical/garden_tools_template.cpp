@@ -4,8 +4,4 @@ namespace pip {
 
 const Drawing& GardenTools() { return Drawing::Get("garden_tools"); }
 
-SceneObject& AddWorkPoint(MedicalMain& tool, std::string_view mark) {
-  return tool.Object().AddChild(std::string(mark), {GardenTools().Mark(mark).Point(), 0});
-}
-
 }  // namespace pip
