@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/random.h"
+#include "engine/tween.h"
 #include "framework/audio/play.h"
 #include "framework/config/config_main.h"
 
@@ -79,6 +80,8 @@ bool SquirrelLeafController::CheckLeafDown(SceneObject* held) {
     script_MovingObjectController->SetMovingObjectNull();
     return false;
   }
+  // A wobble still under way would swing the pile round its head, past the move filter and out of the view.
+  tween::Stop(*held);
   piece->List_ChildObj().push_back(*piece);
   piece->SetIsCanGet(false);
   if (piece->ObjectType() != OBJECT_TYPE::leaf) return true;
@@ -170,12 +173,14 @@ float SquirrelLeafController::GetLeafZOrder(const SquirrelObject& piece) {
   float nearest = std::numeric_limits<float>::max();
   for (const auto& other : list_Leafs) {
     if (!other || other.Get() == &piece) continue;
-    Vec3 at = other->StartPos();
-    if (at.z < own) {
-      at.z += kDepthStep;
-      other->SetStartPos(at);
+    // Only its depth changes: the place recorded at the start of its last fall may be up in the air, and a
+    // piece in the hand must stay there.
+    float depth = other->StartPos().z;
+    if (depth < own) {
+      depth += kDepthStep;
+      other->SetStartPos({other->Object().Position().xy(), depth});
     }
-    nearest = std::min(nearest, at.z);
+    nearest = std::min(nearest, depth);
   }
   return nearest == std::numeric_limits<float>::max() ? own : nearest - kDepthStep;
 }
