@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/camera.h"
+#include "engine/random.h"
 #include "engine/tween.h"
 #include "journey/hero/bat_controller.h"
 #include "journey/level/landscape_paralax_controller.h"
@@ -251,6 +252,31 @@ TEST_F(SquirrelTest, ASkippedSquirrelKeepsHisFloorAndIsHealedAtTheNextMeeting) {
   EXPECT_FALSE(TheLevel().buttonSkip->IsShow());
   EXPECT_TRUE(PlayToTheEnd());
 }
+
+class SquirrelWithAToddlerTest : public SquirrelTest, public ::testing::WithParamInterface<bool> {};
+
+// Moments of careful play, cut short by taps and drags anywhere below the corner buttons.
+TEST_P(SquirrelWithAToddlerTest, CanAlwaysBeHealed) {
+  options.touch = GetParam();
+  Begin();
+  RandomSource dice(11);
+  const auto anywhere = [&] {
+    const Rect view = Camera::Main().View();
+    return Vec2{dice.Real(view.Left() + 1, view.Right() - 1), dice.Real(view.Bottom() + 1, view.Top() - 160)};
+  };
+  for (int round = 0; round < 150; ++round) {
+    if (PlayUntil([&] { return IsMeetingOver(); }, dice.Real(0.1f, 2))) return;
+    if (hand->IsDown()) hand->MoveTo(anywhere(), 4000);
+    hand->Release();
+    if (IsMeetingOver()) return;
+    hand->Press(anywhere());
+    hand->MoveTo(anywhere(), 2000);
+    hand->Release();
+  }
+  EXPECT_TRUE(PlayToTheEnd());
+}
+
+INSTANTIATE_TEST_SUITE_P(ByFingerAndByMouse, SquirrelWithAToddlerTest, ::testing::Bool());
 
 }  // namespace
 }  // namespace pip
