@@ -14,6 +14,8 @@ void PlayMeeting(Hand& hand, SceneObject& met) {
       return PlayMonkey(hand, animal);
     case ANIMAL_TYPE::AFRICA_ZEBRA:
       return PlayZebra(hand, animal);
+    case ANIMAL_TYPE::AUTUMN_RABBIT:
+      return PlayRabbit(hand, animal);
     case ANIMAL_TYPE::AUTUMN_SQUIRREL:
       return PlaySquirrel(hand, animal);
     default:

@@ -18,6 +18,7 @@ void PlayElephant(Hand& hand, AnimalsGeneral& animal);
 void PlayGiraffe(Hand& hand, AnimalsGeneral& animal);
 void PlayMonkey(Hand& hand, AnimalsGeneral& animal);
 void PlayZebra(Hand& hand, AnimalsGeneral& animal);
+void PlayRabbit(Hand& hand, AnimalsGeneral& animal);
 void PlaySquirrel(Hand& hand, AnimalsGeneral& animal);
 
 }  // namespace pip::playtest

@@ -7,14 +7,13 @@
 #include "framework/audio/play.h"
 #include "framework/config/config_main.h"
 #include "framework/i18n/localization.h"
+#include "framework/stage/depth.h"
 #include "framework/textures/sprite_textures_controller.h"
 
 namespace pip {
 
 namespace {
 
-constexpr float kDepthFromCamera = 3;
-constexpr float kDimmingBehind = 0.1f;
 constexpr float kSlideTime = 0.5f;
 constexpr float kSlideOutExtra = 30;  // takes along what sticks out above the background
 
@@ -56,9 +55,8 @@ void PopUp_Controller::ShowStart() {
   Object().SetActive(true);
   clocks::SetTimeScale(0);
   PlaySound(SOUND_TYPE::PopUp_Show);
-  Object().SetPosition(Camera::Main().Position() + Vec3{0, 0, kDepthFromCamera});
-  if (script_PopUp_FadeController)
-    script_PopUp_FadeController->FadeIn(Object().Position().z + kDimmingBehind);
+  Object().SetPosition(Camera::Main().Position() + Vec3{0, 0, depth::kPopUpsFromCamera});
+  if (script_PopUp_FadeController) script_PopUp_FadeController->FadeIn(Object().Position().z + depth::kStep);
   tween::MoveFrom(Object(), {.y = OffViewDistance()},
                   {.time = kSlideTime,
                    .ease = Ease::OutBack,

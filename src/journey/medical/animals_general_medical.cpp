@@ -3,17 +3,10 @@
 #include <algorithm>
 
 #include "framework/audio/play.h"
+#include "framework/stage/depth.h"
 #include "journey/medical/kit_place.h"
 
 namespace pip {
-
-namespace {
-
-constexpr Vec3 kJustBehind{0, 0, 0.01f};
-// Nearer than the bat and all that it carries, but behind whatever is being dragged.
-constexpr float kBeforeTheKitZ = -9;
-
-}  // namespace
 
 void AnimalsGeneralMedical::OnStart() {
   AnimalsGeneral::OnStart();
@@ -33,7 +26,7 @@ void AnimalsGeneralMedical::ShowMedicalItem(MedicalMain& item) {
   object.SetParent(nullptr);
   object.SetActive(true);
   item.Script_ChildObject<MedicalItems>()->SetStartPos(object.Position());
-  object.SetPosition(Bag().Object().Position() + kJustBehind);
+  object.SetPosition(Bag().Object().Position() + Vec3{0, 0, depth::kSmallStep});
   const float scale = std::min(CalcufateSize(item, Bag()), 1.f);
   object.SetLocalScale({scale, scale, scale});
   item.Show();
@@ -79,7 +72,7 @@ void AnimalsGeneralMedical::HideBagAndCap() {
 void AnimalsGeneralMedical::WelcomeArrival(MedicalMain& item, std::span<const Arrival> own, TakenBy others) {
   const auto row = std::ranges::find(own, item.selfItemType, &Arrival::type);
   if (row != own.end()) {
-    Watch(item, row->takenBy);
+    Offer(item, row->takenBy);
     if (row->sound != SOUND_TYPE::NONE) PlaySound(row->sound);
     if (row->hint != VOICE_TYPE::NONE) PlayVoice(row->hint);
     return;
@@ -94,11 +87,11 @@ void AnimalsGeneralMedical::WelcomeArrival(MedicalMain& item, std::span<const Ar
       PlayVoice(VOICE_TYPE::BUCKET);
       break;
     default:
-      Watch(item, others);
+      Offer(item, others);
   }
 }
 
-void AnimalsGeneralMedical::Watch(MedicalMain& item, TakenBy takenBy) {
+void AnimalsGeneralMedical::Offer(MedicalMain& item, TakenBy takenBy) {
   switch (takenBy) {
     case TakenBy::nothing:
       break;
@@ -114,12 +107,6 @@ void AnimalsGeneralMedical::Watch(MedicalMain& item, TakenBy takenBy) {
   }
 }
 
-MedicalMain* AnimalsGeneralMedical::TakeHold() {
-  MedicalMain* item = HeldItem();
-  if (item) ItemMoveStartPosStop(item->Object());
-  return item;
-}
-
 void AnimalsGeneralMedical::OpenBag() {
   ShowItemNext();
   SetBagTouchUnActive();
@@ -130,7 +117,7 @@ void AnimalsGeneralMedical::LeaveUnfinished(MedicalMain& item) {
   const Vec2 size = item.script_objectSizeGetter->Size();
   const Rect rest = SlideIntoReach(item.Object(), item.script_objectSizeGetter->Offset(), size);
   const float grabbedAt = script_MovingObjectController->GetMoveObjectStartPosition().z;
-  item.Object().SetZ(rest.Overlaps(BatAndKitArea()) ? kBeforeTheKitZ : grabbedAt);
+  item.Object().SetZ(rest.Overlaps(BatAndKitArea()) ? depth::kBeforeTheKit : grabbedAt);
 }
 
 void AnimalsGeneralMedical::ReturnToBag(MedicalItems& item, Vec3 offset) {

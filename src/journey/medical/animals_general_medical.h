@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+#include <initializer_list>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -63,13 +65,21 @@ class AnimalsGeneralMedical : public AnimalsGeneral {
   // waits for a tap, the bucket is announced, the cap stays, and anything else is taken as `others` says.
   void WelcomeArrival(MedicalMain& item, std::span<const Arrival> own, TakenBy others = TakenBy::drag);
   // The piece that a press has just picked up, stopped where it is; or none.
-  MedicalMain* TakeHold();
+  template <std::derived_from<MedicalMain> Item = MedicalMain>
+  Item* TakeHold() {
+    SceneObject* held = script_MovingObjectController->GetMoveObject();
+    Item* item = held ? held->Get<Item>() : nullptr;
+    if (item) ItemMoveStartPosStop(*held);
+    return item;
+  }
   // Ends the drag of the piece that the finger lets go, and tries the rules on it in order until one has
   // finished with it. A piece that none finishes is left where the child can take it again.
-  template <class Self>
-  void Release(std::initializer_list<bool (Self::*)(MedicalMain*)> rules) {
+  // The rules may take the piece as a MedicalMain or as a MedicalItems.
+  template <class Self, std::derived_from<MedicalMain> Item>
+  void Release(std::initializer_list<bool (Self::*)(Item*)> rules) {
+    static_assert(std::derived_from<Self, AnimalsGeneralMedical>);
     const SceneObject* held = LetGo();
-    MedicalMain* item = held ? held->Get<MedicalMain>() : nullptr;
+    Item* item = held ? held->Get<Item>() : nullptr;
     if (!item) return;
     for (const auto rule : rules) {
       if ((static_cast<Self*>(this)->*rule)(item)) return;
@@ -99,7 +109,8 @@ class AnimalsGeneralMedical : public AnimalsGeneral {
   void DestroyKit();
 
  private:
-  void Watch(MedicalMain& item, TakenBy takenBy);
+  // Lets the child take the piece in that way.
+  void Offer(MedicalMain& item, TakenBy takenBy);
 };
 
 }  // namespace pip

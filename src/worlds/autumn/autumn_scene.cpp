@@ -1,6 +1,7 @@
 #include "worlds/autumn/autumn_scene.h"
 
 #include "journey/level/countryside.h"
+#include "worlds/autumn/rabbit/rabbit_template.h"
 #include "worlds/autumn/squirrel/squirrel_template.h"
 
 namespace pip {
@@ -8,7 +9,7 @@ namespace pip {
 void BuildAutumnScene() {
   constexpr Vec2 kTreeSpacing{200, 360};
   WorldPlan plan = CountrysidePlan(GAME_LIST::Autumn, "autumn", kTreeSpacing);
-  plan.animals = {BuildSquirrel};
+  plan.animals = {BuildSquirrel, BuildRabbit};
   BuildLevel(plan);
 }
 

@@ -25,8 +25,18 @@ class Dummy : public AnimalsGeneralMedical {
 
   std::vector<MEDICAL_ITEMS_TYPE> shown;
   std::vector<MEDICAL_ITEMS_TYPE> hidden;
+  std::vector<int> tried;  // the release rules, in the order they were asked
+  int finisher = 0;        // the rule that finishes a released tool, or none
 
  private:
+  void OnMovingObjectTouchUp() override { Release({&Dummy::FirstRule, &Dummy::SecondRule}); }
+  bool FirstRule(MedicalItems* /*tool*/) { return Try(1); }
+  bool SecondRule(MedicalItems* /*tool*/) { return Try(2); }
+  bool Try(int rule) {
+    tried.push_back(rule);
+    return rule == finisher;
+  }
+
   void OnMedicalShowComplete(MedicalMain& item) override { shown.push_back(item.selfItemType); }
   void OnMedicalHideComplete(MedicalMain& item) override { hidden.push_back(item.selfItemType); }
   void OnTouchableObjectTouchDown() override { OpenBag(); }
@@ -167,6 +177,22 @@ TEST_F(KitTest, APieceThatHasComeOutIsTakenAndAnnouncedByItsAnimalsRowOrElseAsIn
   Step();
   EXPECT_TRUE(IsVoicePlaying(VOICE_TYPE::BUCKET));
   EXPECT_FALSE(dragged(bucket));
+}
+
+// What becomes of a tool that no rule finishes is the elephant's to show, on a level.
+TEST_F(KitTest, AReleasedToolIsOfferedToTheRulesInOrderUntilOneFinishesIt) {
+  tool->Object().SetActive(true);
+  animal->script_MovingObjectController->AddObjectToList(tool->Object());
+  for (const auto& [finisher, tried] : {std::pair{2, std::vector{1, 2}}, {1, std::vector{1}}}) {
+    animal->tried.clear();
+    animal->finisher = finisher;
+    const Vec2 place = tool->selfSprite->Bounds().Centre();
+    Press(place);
+    MoveTo(place + Vec2{50, 0});
+    Release(place + Vec2{50, 0});
+    EXPECT_EQ(animal->tried, tried);
+    EXPECT_EQ(animal->script_MovingObjectController->GetMoveObject(), nullptr);
+  }
 }
 
 TEST_F(KitTest, AnInstrumentGrowsOutOfTheBagAndShrinksBackIntoIt) {

@@ -1,6 +1,7 @@
 #include "worlds/africa/elephant/elephant.h"
 
 #include "engine/log.h"
+#include "framework/stage/depth.h"
 #include "journey/animals/gift_box.h"
 #include "journey/medical/medical_cream.h"
 #include "journey/medical/medical_spoon.h"
@@ -17,16 +18,16 @@ constexpr AnimalVoices kVoices{.find = VOICE_TYPE::AFRICA_FIND_ELEPHANT,
                                .sad = SOUND_TYPE::ANIMAL_SAD_ELEPHANT,
                                .happy = SOUND_TYPE::ANIMAL_HAPPY_ELEPHANT};
 
+using enum AnimalsGeneralMedical::TakenBy;
 constexpr AnimalsGeneralMedical::Arrival kArrivals[] = {
-    {MEDICAL_ITEMS_TYPE::spoon, AnimalsGeneralMedical::TakenBy::drag, VOICE_TYPE::AFRICA_ELEPHANT_CLEAN},
-    {MEDICAL_ITEMS_TYPE::cream, AnimalsGeneralMedical::TakenBy::tap, VOICE_TYPE::AFRICA_ELEPHANT_SPOT},
-    {MEDICAL_ITEMS_TYPE::swab, AnimalsGeneralMedical::TakenBy::drag, VOICE_TYPE::AFRICA_ELEPHANT_SCRATCH}};
+    {MEDICAL_ITEMS_TYPE::spoon, drag, VOICE_TYPE::AFRICA_ELEPHANT_CLEAN},
+    {MEDICAL_ITEMS_TYPE::cream, tap, VOICE_TYPE::AFRICA_ELEPHANT_SPOT},
+    {MEDICAL_ITEMS_TYPE::swab, drag, VOICE_TYPE::AFRICA_ELEPHANT_SCRATCH}};
 
 constexpr float kMudPerSpoonful = 2.9f;  // in patches: the spoon is full just before the last is gone
 constexpr float kPauseAfterUncapping = 0.1f;
-constexpr Vec3 kDropPlace{0, 32, -0.1f};  // from its pimple
+constexpr Vec3 kDropPlace{0, 32, -depth::kStep};  // from its pimple
 constexpr float kBehindTheBag = 0.2f;
-constexpr float kBoxBeforeTheBat = 0.1f;
 constexpr float kPauseBeforeTrumpet = 0.1f;
 constexpr float kShortestJoy = 1;
 
@@ -88,7 +89,7 @@ void Africa_Animals_Elephant::ShowGifts() {
   Animation().Normal();
   script_ElephantGiftBox->animalCollider = elephantPolygoneCollider2d;
   script_ElephantGiftBox->SetScript_Africa_Animals_ElephantAnimation(script_Africa_Animals_ElephantAnimation);
-  RaiseGiftBox(*script_ElephantGiftBox, kBoxBeforeTheBat);
+  RaiseGiftBox(*script_ElephantGiftBox, depth::kStep);
 }
 
 void Africa_Animals_Elephant::OnGiftBoxComplete() {

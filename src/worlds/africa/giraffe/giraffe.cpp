@@ -1,6 +1,7 @@
 #include "worlds/africa/giraffe/giraffe.h"
 
 #include "engine/camera.h"
+#include "framework/stage/depth.h"
 #include "journey/hero/bat_controller.h"
 #include "journey/medical/medical_scraft.h"
 #include "journey/medical/medical_wipes.h"
@@ -24,7 +25,6 @@ constexpr AnimalsGeneralMedical::Arrival kArrivals[] = {
      SOUND_TYPE::ITEM_GLASS},
     {MEDICAL_ITEMS_TYPE::scraft, drag, VOICE_TYPE::AFRICA_GIRAFFE_SCARF}};
 
-constexpr Vec3 kJustBehind{0, 0, 0.1f};
 constexpr float kJoyAfterWipes = 1;
 constexpr float kPauseBeforeScarves = 2;
 
@@ -79,7 +79,7 @@ void Africa_Animals_Girafe::OnMedicalHideComplete(MedicalMain& item) {
     case MEDICAL_ITEMS_TYPE::tablet_bottle:
       item.Object().SetActive(false);
       Animation().Normal();
-      ReturnToBag(Ice(), kJustBehind);
+      ReturnToBag(Ice(), depth::kJustBehind);
       break;
     case MEDICAL_ITEMS_TYPE::ice:
       HideBagAndCap();
@@ -199,7 +199,7 @@ void Africa_Animals_Girafe::OnIceScriptComplete() {
   temp.script_objectSizeGetter->GetObjectSize();
   const float scale = CalcufateSize(temp, Bag());
   temp.Object().SetLocalScale({scale, scale, scale});
-  temp.Hide(Bag().Object().Position() - Vec3{temp.script_objectSizeGetter->Offset(), 0} + kJustBehind);
+  temp.Hide(Bag().Object().Position() - Vec3{temp.script_objectSizeGetter->Offset(), 0} + depth::kJustBehind);
   Animation().Happy();
 }
 
@@ -210,7 +210,7 @@ void Africa_Animals_Girafe::TakeWipe() {
   if (!wipe) return;
   ++wipesCount;
   wipe->SetStartPos(nosePointGO->Position());
-  wipe->Object().SetPosition(WipesBox().Object().Position() - kJustBehind);
+  wipe->Object().SetPosition(WipesBox().Object().Position() - depth::kJustBehind);
   // The finger that tapped the box goes on to drag the wipe.
   script_MovingObjectController->AddObjectToList(wipe->Object());
   script_MovingObjectController->SetMovingObject(wipe->Object());

@@ -70,13 +70,22 @@ TEST_F(SquirrelTest, AFullTreatmentIsHeardInOrderAndLeavesNothingBehind) {
   ASSERT_TRUE(PlayToTheEnd());
   hand->Wait(0.3f);
 
+  // The leaves lifted off between the things vary with the floor, so the sorting is checked by its pattern.
+  const std::vector<std::string> heard = Heard();
+  const auto sorting = std::ranges::find(heard, "AUTUMN_SQUIRREL_FIND") + 1;
+  const auto sorted = std::find(sorting, heard.end(), "STAR_BELL");
+  EXPECT_THAT(std::vector(heard.begin(), sorting),
+              ElementsAreArray({"FIND", "AUTUMN_FIND_SQUIRREL", "ANIMAL_SAD_SQUIRREL",
+                                "AUTUMN_PROBLEM_SQUIRREL", "ITEM_BUCKET", "AUTUMN_SQUIRREL_FIND"}));
+  std::vector<std::string> puttingAway;
+  for (auto it = sorting; it != sorted; ++it) {
+    if (*it != "ITEM_LEAFS") puttingAway.push_back(*it);
+  }
+  std::vector<std::string> eachRight;
+  for (int i = 0; i < things; ++i) eachRight.insert(eachRight.end(), {"TRUE", "ITEM_BUCKET"});
+  EXPECT_EQ(puttingAway, eachRight);
   // clang-format off
-  EXPECT_THAT(Heard(), ElementsAreArray({
-      "FIND", "AUTUMN_FIND_SQUIRREL", "ANIMAL_SAD_SQUIRREL", "AUTUMN_PROBLEM_SQUIRREL",
-      "ITEM_BUCKET", "AUTUMN_SQUIRREL_FIND",
-      "ITEM_LEAFS", "TRUE", "ITEM_BUCKET", "ITEM_LEAFS", "TRUE", "ITEM_BUCKET", "TRUE", "ITEM_BUCKET",
-      "ITEM_LEAFS", "TRUE", "ITEM_BUCKET", "ITEM_LEAFS", "TRUE", "ITEM_BUCKET", "TRUE", "ITEM_BUCKET",
-      "ITEM_LEAFS", "TRUE", "ITEM_BUCKET", "TRUE", "ITEM_BUCKET", "TRUE", "ITEM_BUCKET",
+  EXPECT_THAT(std::vector(sorted, heard.end()), ElementsAreArray({
       "STAR_BELL", "TRUE",
       "BOX_SHAKE", "BOX_OPEN", "AUTUMN_SQUIRREL_LEAFS", "TOOL_OTHER", "ITEM_LEAFS", "TRUE",
       "BOX_SHAKE", "BOX_OPEN", "AUTUMN_SQUIRREL_LAND", "TOOL_OTHER", "ITEM_SHOVEL", "TRUE",
