@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "framework/config/config_main.h"
+#include "framework/stage/depth.h"
 #include "journey/animals/meeting.h"
 #include "journey/hero/bat_controller.h"
 #include "journey/medical/instrument_rake.h"
@@ -31,7 +32,7 @@ constexpr float kFaceBack = 1;
 constexpr float kJoy = 2;
 constexpr float kToolBackAfter = 0.2f;
 constexpr float kHappyCallAfter = 0.5f;
-constexpr float kSeedInFront = -0.1f;
+constexpr float kSeedInFront = -depth::kStep;
 constexpr float kDecorationsFromRight = 10;
 
 }  // namespace

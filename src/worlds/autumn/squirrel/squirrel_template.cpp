@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/assembly.h"
+#include "framework/stage/depth.h"
 #include "journey/animals/animal_template.h"
 #include "journey/level/animals_listener.h"
 #include "journey/medical/garden_tools_template.h"
@@ -15,12 +16,12 @@ namespace pip {
 
 namespace {
 
-constexpr float kBasketBack = 0.02f;    // behind what rests inside
-constexpr float kBasketFront = -0.02f;  // in front of it
-constexpr float kDigSpotZ = -0.5f;      // in front of him and the floor, behind the tools
+constexpr float kBasketBack = depth::kSmallStep;    // behind what rests inside
+constexpr float kBasketFront = -depth::kSmallStep;  // in front of it
+constexpr float kDigSpotZ = -0.5f;                  // in front of him and the floor, behind the tools
 constexpr float kHoleStartScale = 0.25f;
-constexpr float kRingBehind = 0.01f;  // round the hole, which it must not tint
-constexpr float kFlowerInFront = -0.05f;
+constexpr float kRingBehind = depth::kSmallStep;      // round the hole, which it must not tint
+constexpr float kFlowerInFront = -depth::kSmallStep;  // of the hole, and behind the seed
 constexpr int kSpouts = 3;
 constexpr int kRestingPlaces = 5;
 
@@ -62,7 +63,7 @@ void AddFloor(Autumn_Animals_Squirrel& squirrel) {
   basket.script_objectSizeGetter = sizes;
   for (int i = 1; i <= kRestingPlaces; ++i) {
     basket.list_ObjectPoints.push_back(
-        AddMark(basket.Object(), Garden(), "basket_spot_" + std::to_string(i), kBasketFront / 2));
+        AddMark(basket.Object(), Garden(), "basket_spot_" + std::to_string(i)));
   }
   squirrel.script_SquirrelForestBucket = basket;
 }
