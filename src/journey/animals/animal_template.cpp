@@ -6,12 +6,12 @@
 
 namespace pip {
 
-SceneObject& DressAnimal(AnimalsGeneral& animal, ANIMAL_TYPE type, const Drawing& drawing) {
+SceneObject& DressAnimal(AnimalsGeneral& animal, ANIMAL_TYPE type, const Drawing& drawing, Vec2 raised) {
   SceneObject& root = animal.Object();
   root.name = AnimalTypeToString(type);
   animal.selfAnimalType = type;
 
-  SceneObject& body = root.AddChild("skeleton");
+  SceneObject& body = root.AddChild("skeleton", {raised, 0});
   animal.selfAnim = Skeleton::AddTo(body, drawing);
 
   animal.script_TouchableObjectController = root.Add<TouchableObjectController>();
@@ -19,8 +19,12 @@ SceneObject& DressAnimal(AnimalsGeneral& animal, ANIMAL_TYPE type, const Drawing
   animal.script_MovingObjectController = root.Add<MovingObjectController>();
   animal.script_MovingObjectController->touchType = touchType::touchTestBy_mesh;
 
-  auto& listener = AddListener(root, drawing.PlaceOf("bat_point"), drawing.PlaceOf("camera_point"));
-  listener.selfCollider = root.Add<BoxCollider>(drawing.Mark("trigger").Box());
+  auto& listener =
+      AddListener(root, raised + drawing.PlaceOf("bat_point"), raised + drawing.PlaceOf("camera_point"));
+  Rect trigger = drawing.Mark("trigger").Box();
+  trigger.x += raised.x;
+  trigger.y += raised.y;
+  listener.selfCollider = root.Add<BoxCollider>(trigger);
   listener.selfCollider->triggeredBy = kBatTag;
   return body;
 }

@@ -9,16 +9,18 @@
 namespace pip {
 
 // What every animal's template has, from its drawing:
-//  - the skeleton, on a child at the animal's feet;
+//  - the skeleton, on a child at the animal's feet, or `raised` above its root, where the drawing's origin
+//  and
+//    its marks then stand;
 //  - a drag controller and a tap controller, which hit sprites;
 //  - the listener, with the marks "trigger", "bat_point" and "camera_point".
 // Returns the skeleton's object.
-SceneObject& DressAnimal(AnimalsGeneral& animal, ANIMAL_TYPE type, const Drawing& drawing);
+SceneObject& DressAnimal(AnimalsGeneral& animal, ANIMAL_TYPE type, const Drawing& drawing, Vec2 raised = {});
 
 // The same, and the animal's animation component on that object.
 template <class Animation>
-Animation& DressAnimal(AnimalsGeneral& animal, ANIMAL_TYPE type, const Drawing& drawing) {
-  auto& animation = DressAnimal(animal, type, drawing).Add<Animation>();
+Animation& DressAnimal(AnimalsGeneral& animal, ANIMAL_TYPE type, const Drawing& drawing, Vec2 raised = {}) {
+  auto& animation = DressAnimal(animal, type, drawing, raised).Add<Animation>();
   animation.selfAnim = animal.selfAnim;
   return animation;
 }

@@ -3,13 +3,14 @@
 #include "journey/level/countryside.h"
 #include "worlds/autumn/hedgehog/hedgehog_template.h"
 #include "worlds/autumn/rabbit/rabbit_template.h"
+#include "worlds/autumn/squirrel/squirrel_template.h"
 
 namespace pip {
 
 void BuildAutumnScene() {
   constexpr Vec2 kTreeSpacing{200, 360};
   WorldPlan plan = CountrysidePlan(GAME_LIST::Autumn, "autumn", kTreeSpacing);
-  plan.animals = {BuildHedgehog, BuildRabbit};
+  plan.animals = {BuildHedgehog, BuildSquirrel, BuildRabbit};
   BuildLevel(plan);
 }
 

@@ -74,7 +74,12 @@ bool IsInUse(const AnimalsGeneralMedical& animal, const MedicalMain& piece) {
   for (const WatchTouchableObjects& watched : animal.script_TouchableObjectController->list_objects) {
     if (watched.selfObj.Get() == &object) return true;
   }
-  // One that lies on its spot, such as the ice on a giraffe's head, is still at work.
+  // One that the animal has set into its own scene, such as a seed planted in its hole, is still at work.
+  for (const SceneObject* above = object.Parent(); above && above != &animal.Object();
+       above = above->Parent()) {
+    if (above->Parent() == &animal.Object()) return true;
+  }
+  // So is one that lies on its spot, such as the ice on a giraffe's head.
   const auto* tool = dynamic_cast<const MedicalItems*>(&piece);
   return tool && Distance(object.Position().xy(), tool->StartPos().xy()) < kOnItsSpot;
 }
