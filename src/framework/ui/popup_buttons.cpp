@@ -3,7 +3,6 @@
 #include "engine/camera.h"
 #include "engine/sprite.h"
 #include "framework/config/config_main.h"
-#include "framework/textures/sprite_textures_controller.h"
 
 namespace pip {
 
@@ -13,8 +12,6 @@ constexpr Vec2 kMargin{25, 25};
 constexpr float kDepthFromCamera = 5;
 
 }  // namespace
-
-void PopUp_Buttons::OnCreate() { SpriteTexturesController::ChangeTextures(Object()); }
 
 void PopUp_Buttons::SetPosition() {
   if (buttonType == POPUP_BUTTONS_TYPE::none) return;

@@ -4,7 +4,6 @@
 #include "engine/tween.h"
 #include "framework/audio/play.h"
 #include "framework/config/config_main.h"
-#include "framework/textures/sprite_textures_controller.h"
 #include "journey/animals/meeting.h"
 #include "journey/backpack/backetpack_controller.h"
 #include "journey/level/meeting_words.h"
@@ -19,8 +18,6 @@ void SlideTo(SceneObject& object, Vec3 place) {
 }  // namespace
 
 void AnimalsGeneral::OnStart() {
-  SpriteTexturesController::ChangeMaterials(selfAnim->Object());
-  SpriteTexturesController::ChangeTexturesAllChild(Object());
   script_TouchableObjectController->OnTouchDown = Call(&AnimalsGeneral::OnTouchableObjectTouchDown);
   MovingObjectController& drag = *script_MovingObjectController;
   drag.OnMouseUp = Call(&AnimalsGeneral::OnMovingObjectTouchUp);

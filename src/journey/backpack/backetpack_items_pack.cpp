@@ -1,7 +1,5 @@
 #include "journey/backpack/backetpack_items_pack.h"
 
-#include "framework/textures/sprite_textures_controller.h"
-
 namespace pip {
 namespace {
 
@@ -10,7 +8,6 @@ constexpr Vec3 kOnSilhouette{0, 0, -0.1f};
 }  // namespace
 
 void Backetpack_ItemsPack::OnCreate() {
-  SpriteTexturesController::ChangeTexturesAllChild(Object());
   for (Sprite* sprite : Object().GetAllInChildren<Sprite>())
     list_ItemsStruct.push_back({sprite, sprite->ImageName()});
 }
