@@ -62,9 +62,8 @@ Vec3 AnimalsGeneral::ItemMovePosition(Vec3 pos, Vec2 itemOffset, Vec2 itemSize) 
 }
 
 Vec3 AnimalsGeneral::ItemMovePosition(MedicalMain& item) {
-  // Measuring the size is what brings the offset up to date.
-  const Vec2 size = item.script_objectSizeGetter->Size();
-  return ItemMovePosition(item.Object().Position(), item.script_objectSizeGetter->Offset(), size);
+  objectSizeGetter& measure = *item.script_objectSizeGetter;
+  return ItemMovePosition(item.Object().Position(), measure.Offset(), measure.Size());
 }
 
 void AnimalsGeneral::ItemMoveStartPosStart(SceneObject& object, Vec3 pos, Vec2 itemOffset, Vec2 itemSize) {
