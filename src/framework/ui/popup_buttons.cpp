@@ -3,13 +3,13 @@
 #include "engine/camera.h"
 #include "engine/sprite.h"
 #include "framework/config/config_main.h"
+#include "framework/stage/depth.h"
 
 namespace pip {
 
 namespace {
 
 constexpr Vec2 kMargin{25, 25};
-constexpr float kDepthFromCamera = 5;
 
 }  // namespace
 
@@ -17,7 +17,7 @@ void PopUp_Buttons::SetPosition() {
   if (buttonType == POPUP_BUTTONS_TYPE::none) return;
   Vec2 corner = (ConfigMain::CameraSize() - Object().Get<Sprite>()->Bounds().Size()) / 2 - kMargin;
   if (buttonType == POPUP_BUTTONS_TYPE::back) corner.x = -corner.x;
-  Object().SetPosition(Vec3{corner, Camera::Main().Position().z + kDepthFromCamera});
+  Object().SetPosition(Vec3{corner, Camera::Main().Position().z + depth::kCornerButtonsFromCamera});
 }
 
 }  // namespace pip

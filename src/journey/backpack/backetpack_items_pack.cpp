@@ -1,9 +1,11 @@
 #include "journey/backpack/backetpack_items_pack.h"
 
+#include "framework/stage/depth.h"
+
 namespace pip {
 namespace {
 
-constexpr Vec3 kOnSilhouette{0, 0, -0.1f};
+constexpr Vec3 kOnSilhouette{0, 0, -depth::kStep};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "journey/medical/medical_items.h"
 
 #include "engine/tween.h"
+#include "framework/stage/depth.h"
 
 namespace pip {
 
@@ -17,7 +18,7 @@ constexpr float kSameScale = 1e-5f;
 }  // namespace
 
 void MedicalItems::OnShowComplete() {
-  Object().SetZ(kRestingZ);
+  Object().SetZ(depth::kTools);
   MedicalMain::OnShowComplete();
 }
 

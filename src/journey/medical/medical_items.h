@@ -15,9 +15,6 @@ struct Turning {
 // An instrument: it arcs out of the bag, is carried to its spot on the animal, and arcs back.
 class MedicalItems : public MedicalMain {
  public:
-  // Where an instrument lies once it is out: in front of every animal.
-  static constexpr float kRestingZ = -6;
-
   // Its target spot in the world.
   Vec3 StartPos() const { return startPos; }
   void SetStartPos(Vec3 spot) { startPos = spot; }

@@ -1,12 +1,16 @@
 #include "worlds/autumn/autumn_scene.h"
 
 #include "journey/level/countryside.h"
+#include "worlds/autumn/hedgehog/hedgehog_template.h"
+#include "worlds/autumn/rabbit/rabbit_template.h"
 
 namespace pip {
 
 void BuildAutumnScene() {
   constexpr Vec2 kTreeSpacing{200, 360};
-  BuildLevel(CountrysidePlan(GAME_LIST::Autumn, "autumn", kTreeSpacing));
+  WorldPlan plan = CountrysidePlan(GAME_LIST::Autumn, "autumn", kTreeSpacing);
+  plan.animals = {BuildHedgehog, BuildRabbit};
+  BuildLevel(plan);
 }
 
 }  // namespace pip

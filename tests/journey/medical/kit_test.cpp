@@ -22,11 +22,22 @@ class Dummy : public AnimalsGeneralMedical {
  public:
   using AnimalsGeneralMedical::Bag;
   using AnimalsGeneralMedical::Bucket;
+  using AnimalsGeneralMedical::WelcomeArrival;
 
   std::vector<MEDICAL_ITEMS_TYPE> shown;
   std::vector<MEDICAL_ITEMS_TYPE> hidden;
+  std::vector<int> tried;  // the release rules, in the order they were asked
+  int finisher = 0;        // the rule that finishes a released tool, or none
 
  private:
+  void OnMovingObjectTouchUp() override { Release({&Dummy::FirstRule, &Dummy::SecondRule}); }
+  bool FirstRule(MedicalItems* /*tool*/) { return Try(1); }
+  bool SecondRule(MedicalItems* /*tool*/) { return Try(2); }
+  bool Try(int rule) {
+    tried.push_back(rule);
+    return rule == finisher;
+  }
+
   void OnMedicalShowComplete(MedicalMain& item) override { shown.push_back(item.selfItemType); }
   void OnMedicalHideComplete(MedicalMain& item) override { hidden.push_back(item.selfItemType); }
   void OnTouchableObjectTouchDown() override { OpenBag(); }
@@ -117,6 +128,74 @@ TEST_F(KitTest, TheBagAsksInWordsFromTheSecondShakeOfEachWaitAndOpensOnce) {
     EXPECT_EQ(Played().size(), clips);
     EXPECT_NEAR(std::remainder(animal->Bag().Object().Rotation(), 360.f), 0, 0.01f);
     EXPECT_EQ(animal->Bag().Script_FlashController()->shineSprite->colour.a, 0);
+  }
+}
+
+TEST_F(KitTest, APieceThatHasComeOutIsTakenAndAnnouncedByItsAnimalsRowOrElseAsInEveryKit) {
+  using enum AnimalsGeneralMedical::TakenBy;
+  AddPiece<MedicalItems>(*animal, spoon, Drawing::Get("elephant_tools"), "spoon");
+  const AnimalsGeneralMedical::Arrival own[] = {
+      {swab, tap, VOICE_TYPE::AFRICA_ELEPHANT_SPOT, SOUND_TYPE::ITEM_GLASS},
+      {bucket, nothing, VOICE_TYPE::AUTUMN_SQUIRREL_FIND}};
+  const auto dragged = [&](MEDICAL_ITEMS_TYPE type) {
+    return std::ranges::count(animal->script_MovingObjectController->GetListGO(),
+                              &animal->GetMedicalItem(type)->Object(),
+                              [](const Ref<SceneObject>& entry) { return entry.Get(); }) > 0;
+  };
+  const auto watched = [&](MEDICAL_ITEMS_TYPE type) {
+    return std::ranges::count(animal->script_TouchableObjectController->list_objects,
+                              &animal->GetMedicalItem(type)->Object(),
+                              [](const WatchTouchableObjects& entry) { return entry.selfObj.Get(); }) > 0;
+  };
+  struct Case {
+    MEDICAL_ITEMS_TYPE type;
+    AnimalsGeneralMedical::TakenBy others;
+    bool dragged, watched;
+    VOICE_TYPE voice;  // NONE for silence
+  };
+  const Case cases[] = {
+      {cap, drag, false, false, VOICE_TYPE::NONE},
+      {spoon, nothing, false, false, VOICE_TYPE::NONE},
+      {spoon, drag, true, false, VOICE_TYPE::NONE},
+      {swab, drag, false, true, VOICE_TYPE::AFRICA_ELEPHANT_SPOT},
+      {bucket, drag, false, false, VOICE_TYPE::AUTUMN_SQUIRREL_FIND},
+      {bag, drag, false, true, VOICE_TYPE::NONE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    const auto clips = Played().size();
+    animal->WelcomeArrival(*animal->GetMedicalItem(c.type), own, c.others);
+    Step();
+    EXPECT_EQ(dragged(c.type), c.dragged);
+    EXPECT_EQ(watched(c.type), c.watched);
+    if (c.voice != VOICE_TYPE::NONE) {
+      EXPECT_TRUE(IsVoicePlaying(c.voice));
+    } else if (c.type != bag) {  // which starts to shake, and so to sound
+      EXPECT_EQ(Played().size(), clips);
+    }
+  }
+  EXPECT_TRUE(IsSoundPlaying(SOUND_TYPE::ITEM_GLASS));
+
+  // Without a row of its own, the bucket announces itself.
+  animal->WelcomeArrival(animal->Bucket(), {});
+  Step();
+  EXPECT_TRUE(IsVoicePlaying(VOICE_TYPE::BUCKET));
+  EXPECT_FALSE(dragged(bucket));
+}
+
+// What becomes of a tool that no rule finishes is the elephant's to show, on a level.
+TEST_F(KitTest, AReleasedToolIsOfferedToTheRulesInOrderUntilOneFinishesIt) {
+  tool->Object().SetActive(true);
+  animal->script_MovingObjectController->AddObjectToList(tool->Object());
+  for (const auto& [finisher, tried] : {std::pair{2, std::vector{1, 2}}, {1, std::vector{1}}}) {
+    animal->tried.clear();
+    animal->finisher = finisher;
+    const Vec2 place = tool->selfSprite->Bounds().Centre();
+    Press(place);
+    MoveTo(place + Vec2{50, 0});
+    Release(place + Vec2{50, 0});
+    EXPECT_EQ(animal->tried, tried);
+    EXPECT_EQ(animal->script_MovingObjectController->GetMoveObject(), nullptr);
   }
 }
 

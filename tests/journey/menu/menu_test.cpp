@@ -3,6 +3,7 @@
 #include "engine/camera.h"
 #include "engine/clock.h"
 #include "engine/device.h"
+#include "engine/plane.h"
 #include "framework/boot/busy_indicator.h"
 #include "framework/boot/loading_general.h"
 #include "framework/config/config_main.h"
@@ -187,6 +188,45 @@ TEST_F(MenuTest, EveryLinkOpensAfterTheRightSumAndNeverOtherwise) {
     EXPECT_THAT(platform->OpenedUrls().back(), StartsWith(url));
     EXPECT_EQ(clocks::TimeScale(), 1);
     byFinger = !byFinger;
+  }
+}
+
+// The gate has stopped time but drawn no sum yet: a key pressed then, and a press on the apply button as the
+// gate goes, must open nothing.
+TEST_F(MenuTest, AGateClosedBeforeItHasSlidInEndsAtOnceAndOpensNothing) {
+  const struct {
+    Type link;
+    const char* name;
+    Key key;
+  } cases[] = {{Type::Rate, "rate", Key::Escape},
+               {Type::Fb, "first page", Key::Menu},
+               {Type::Bk, "second page", Key::Escape},
+               {Type::Email, "e-mail", Key::Menu},
+               {Type::App, "other apps", Key::Escape}};
+  StoreController::_storeType = StoreController::STORE_TYPE::googlePlay;
+  LaunchAndSettle();
+  const std::size_t planes = FindAll<Plane>().size();
+  for (const auto& [link, name, key] : cases) {
+    SCOPED_TRACE(name);
+    if (link == Type::Rate) {
+      ClickAndWait(Button(link));
+      Click(*Find<PopUp_RateApp>()->rateBtn);
+    } else {
+      Click(Button(link));
+    }
+    ASSERT_TRUE(RunUntil([&] { return Find<PopUp_ParentLock>() && clocks::TimeScale() == 0; }, 2));
+    gate = Find<PopUp_ParentLock>();
+    EXPECT_TRUE(gate->applyBtn->isDisable);
+    const Vec2 apply = PlaceOf(*gate->applyBtn);
+    PressKey(key);
+    EXPECT_FALSE(gate);
+    EXPECT_FALSE(PopUp_Controller::isPopUpOpen);
+    EXPECT_EQ(clocks::TimeScale(), 1);
+    EXPECT_EQ(FindAll<Plane>().size(), planes) << "the scene is still dimmed";
+    Tap(apply);
+    Run(1);
+    EXPECT_THAT(platform->OpenedUrls(), IsEmpty());
+    EXPECT_FALSE(Find<PopUp_Controller>());
   }
 }
 
