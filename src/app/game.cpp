@@ -3,6 +3,7 @@
 #include "engine/scene.h"
 #include "framework/boot/game_list.h"
 #include "framework/config/config_main.h"
+#include "framework/textures/sprite_textures_controller.h"
 #include "journey/interludes/first_scene.h"
 #include "journey/interludes/loading_scene.h"
 #include "journey/menu/main_menu_scene.h"
@@ -14,6 +15,7 @@
 namespace pip {
 
 void StartGame() {
+  SpriteTexturesController::DressTemplatePictures();
   scenes::Register(kFirstScene, BuildFirstScene);
   scenes::Register(kMainMenuScene, BuildMainMenuScene);
   scenes::Register(kLoadingScene, BuildLoadingScene);

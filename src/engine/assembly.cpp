@@ -1,9 +1,38 @@
 #include "engine/assembly.h"
 
 namespace pip {
+namespace {
+
+Dresser theDresser = nullptr;
+
+class Dressing final : public Component {
+ public:
+  explicit Dressing(Renderer& picture) : picture_(picture) {}
+
+ private:
+  void OnStart() override {
+    if (theDresser && picture_) theDresser(*picture_);
+  }
+
+  Ref<Renderer> picture_;
+};
+
+template <class Picture>
+Picture& Dressed(Picture& picture) {
+  picture.Object().template Add<Dressing>(picture);
+  return picture;
+}
+
+}  // namespace
+
+void SetDresser(Dresser dresser) { theDresser = dresser; }
+
+Skeleton& AddSkeleton(SceneObject& object, const Drawing& drawing, float localUnitsPerDrawnUnit) {
+  return Dressed(Skeleton::AddTo(object, drawing, localUnitsPerDrawnUnit));
+}
 
 Sprite& AddSprite(SceneObject& object, const Drawing& drawing, std::string_view part) {
-  return object.Add<Sprite>(drawing.GetAtlas(), drawing.Part(part).image);
+  return Dressed(object.Add<Sprite>(drawing.GetAtlas(), drawing.Part(part).image));
 }
 
 Sprite& AddPart(SceneObject& parent, const Drawing& drawing, std::string_view part, float z) {

@@ -10,6 +10,16 @@
 // What templates use to put objects together from a drawing.
 namespace pip {
 
+// Gives a picture its real atlas in place of the placeholder that it is built with.
+using Dresser = void (*)(Renderer&);
+// The game sets it once. Every sprite and skeleton made here is dressed at its start, which waits until it is
+// first switched on, so that a picture kept out of sight at first is dressed as well. Without a dresser they
+// keep their placeholders.
+void SetDresser(Dresser dresser);
+
+// The skeleton and its bones, on an object whose local units may be finer than the drawing's.
+Skeleton& AddSkeleton(SceneObject& object, const Drawing& drawing, float localUnitsPerDrawnUnit = 1);
+
 // Shows a part's image on the object itself, wherever the part lies in the drawing.
 Sprite& AddSprite(SceneObject& object, const Drawing& drawing, std::string_view part);
 

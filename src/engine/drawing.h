@@ -74,6 +74,7 @@ class Drawing {
   // Read once and kept. A missing or garbled drawing is logged as an error and is empty.
   static const Drawing& Get(std::string_view name);
 
+  const std::string& Name() const { return name_; }
   const Atlas& GetAtlas() const { return *atlas_; }
   const std::vector<DrawingPart>& Parts() const { return parts_; }
   const std::vector<Clip>& Clips() const { return clips_; }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/ease.h"
+#include "engine/log.h"
 #include "engine/tween.h"
 
 namespace pip {
@@ -88,6 +89,8 @@ Bone* Skeleton::FindBone(std::string_view name) const {
   for (const Ref<Bone>& bone : bones_) {
     if (bone && bone->Name() == name) return bone.Get();
   }
+  if (!drawing_->Parts().empty())
+    LogError("The drawing " + drawing_->Name() + " has no bone " + std::string(name));
   return nullptr;
 }
 
@@ -108,13 +111,21 @@ const Clip* Skeleton::FindClip(std::string_view name) const {
   return found == drawing_->Clips().end() ? nullptr : &*found;
 }
 
-const Skeleton::Layer* Skeleton::LayerOf(std::string_view name) const {
+const Clip* Skeleton::RequireClip(std::string_view name) const {
   const Clip* clip = FindClip(name);
+  // A drawing without parts was reported when it failed to load.
+  if (!clip && !drawing_->Parts().empty())
+    LogError("The drawing " + drawing_->Name() + " has no clip " + std::string(name));
+  return clip;
+}
+
+const Skeleton::Layer* Skeleton::LayerOf(std::string_view name) const {
+  const Clip* clip = RequireClip(name);
   return clip && layers_[clip->layer].clip == clip ? &layers_[clip->layer] : nullptr;
 }
 
 void Skeleton::Play(std::string_view name) {
-  const Clip* clip = FindClip(name);
+  const Clip* clip = RequireClip(name);
   if (!clip) return;
   Put(clip->layer, clip);
   Pose();
@@ -133,11 +144,11 @@ bool Skeleton::IsPlaying(std::string_view name) const {
 }
 
 void Skeleton::SetSpeed(std::string_view name, float framesPerSecond) {
-  if (const Clip* clip = FindClip(name)) speeds_[clip] = std::max(framesPerSecond, 0.f);
+  if (const Clip* clip = RequireClip(name)) speeds_[clip] = std::max(framesPerSecond, 0.f);
 }
 
 void Skeleton::Scrub(std::string_view name, float fraction) {
-  const Clip* clip = FindClip(name);
+  const Clip* clip = RequireClip(name);
   if (!clip) return;
   layers_[clip->layer] = {
       .clip = clip, .frame = std::clamp(fraction, 0.f, 1.f) * clip->frames, .paused = true};

@@ -61,12 +61,15 @@ class Skeleton : public Renderer {
   const Atlas& GetAtlas() const { return drawing_->GetAtlas(); }
   // In the order of the drawing's parts.
   const std::vector<Ref<Bone>>& Bones() const { return bones_; }
+  // An unknown name is logged as an error and gives none.
   Bone* FindBone(std::string_view name) const;
   // Bones of a greater depth are drawn behind; all start at 0, where the drawing's order holds.
   void SetBoneDepth(const Bone& bone, int depth, const Clip& during);
 
+  // Asks quietly: none when there is no such clip.
   const Clip* FindClip(std::string_view name) const;
-  // Starts the clip afresh in place of the one on its layer. An unknown name does nothing, here and below.
+  // Starts the clip afresh in place of the one on its layer. An unknown name is logged as an error and does
+  // nothing, here and below.
   void Play(std::string_view clip);
   void Stop(std::string_view clip);
   // False again once a clip that does not loop has reached its end.
@@ -108,6 +111,8 @@ class Skeleton : public Renderer {
   void AdvanceLayer(int index, float seconds, std::vector<std::string>& tags);
   void SampleLayer(Layer& layer) const;
   void Pose();
+  // Logs an unknown name.
+  const Clip* RequireClip(std::string_view name) const;
   const Layer* LayerOf(std::string_view clip) const;
   int DepthOf(const Bone& bone) const;
   bool IsVisible(const Ref<Bone>& bone) const;

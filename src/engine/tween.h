@@ -53,7 +53,8 @@ struct Options {
 void MoveTo(SceneObject& object, Axes goal, Options options);
 // From-tweens take the present as their goal and jump to their origin inside the call.
 void MoveFrom(SceneObject& object, Axes origin, Options options);
-// Adds to whatever else moves the object, in world units.
+// Adds to whatever else moves the object, in world units. Left to itself, the object ends exactly on its
+// start plus the amount, so that to and fro brings it back to its very spot.
 void MoveBy(SceneObject& object, Axes amount, Options options);
 // Along a smooth curve through the points, in order, starting at the first.
 void MoveAlong(SceneObject& object, std::vector<Vec3> path, Options options);

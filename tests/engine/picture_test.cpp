@@ -149,6 +149,28 @@ TEST_F(PictureTest, ABonesFlashReplacesTheLastAndLeavesItsColourBehind) {
   EXPECT_EQ(eyes.colour, Colour::White());
 }
 
+// A misspelt name would otherwise pass unseen: the clip never plays, or never stops.
+TEST_F(PictureTest, AClipOrBoneThatTheDrawingLacksIsReportedWhereverItIsNamed) {
+  Skeleton& puppet = NewPuppet();
+  puppet.Play("Walk");
+  const std::function<void()> misspelt[] = {
+      [&] { puppet.Play("walk"); },          [&] { puppet.Stop("Wlak"); },
+      [&] { puppet.IsPlaying("Walk "); },    [&] { puppet.SetSpeed("Walking", 0); },
+      [&] { puppet.Scrub("Blinks", 0.5f); }, [&] { puppet.Progress("Lea"); },
+      [&] { puppet.FindBone("tail"); },
+  };
+  for (const auto& ask : misspelt) ask();
+  EXPECT_EQ(errors.size(), std::size(misspelt));
+  EXPECT_EQ(errors[0], "The drawing puppet has no clip walk");
+  EXPECT_EQ(errors.back(), "The drawing puppet has no bone tail");
+  EXPECT_TRUE(puppet.IsPlaying("Walk"));
+
+  errors.clear();
+  EXPECT_FALSE(puppet.FindClip("walk"));
+  puppet.Stop("Tilt");  // known, though not playing
+  EXPECT_THAT(errors, ::testing::IsEmpty());
+}
+
 TEST_F(PictureTest, GarbledDrawingCountsAsMissing) {
   EXPECT_EQ(Drawing::Get("puppet").PlaceOf("tip"), (Vec2{201, 22}));
   Write("Drawings/cut.json", R"({"atlas": "Test", "parts": [{"na)");

@@ -8,6 +8,7 @@
 #include "engine/camera.h"
 #include "engine/clock.h"
 #include "engine/log.h"
+#include "framework/textures/sprite_textures_controller.h"
 #include "paths/paths.h"
 
 namespace pip {
@@ -23,6 +24,7 @@ EngineTest::EngineTest() {
   });
   options.device.realTime = false;
   options.device.resourceFolder = BuiltResources();
+  SpriteTexturesController::DressTemplatePictures();
   Restart();
 }
 

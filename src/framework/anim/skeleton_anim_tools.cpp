@@ -14,9 +14,8 @@ constexpr int kDeepestBone = 32;
 }  // namespace
 
 float SkeletonAnimTools::PlayAnimation(Skeleton& skeleton, std::string_view clip) {
-  if (!CheckAnimationClip(skeleton, clip)) return -1;
-  skeleton.Play(clip);
-  return GetAnimationTime(skeleton, clip);
+  skeleton.Play(clip);  // which logs a name that the skeleton lacks
+  return CheckAnimationClip(skeleton, clip) ? GetAnimationTime(skeleton, clip) : -1;
 }
 
 bool SkeletonAnimTools::CheckAnimationClip(const Skeleton& skeleton, std::string_view clip) {
@@ -65,7 +64,10 @@ void SkeletonAnimTools::ChangeImages(Skeleton& skeleton, std::string_view bone, 
   if (!atlas) return;
   const AtlasImage* fromImage = atlas->Find(from);
   const AtlasImage* toImage = atlas->Find(to);
-  if (fromImage && toImage) ChangeImages(skeleton, bone, *fromImage, *toImage);
+  if (fromImage && toImage) return ChangeImages(skeleton, bone, *fromImage, *toImage);
+  for (const std::string_view name : {from, to}) {
+    if (!atlas->Find(name)) LogError("The atlas " + atlas->Name() + " has no image " + std::string(name));
+  }
 }
 
 void SkeletonAnimTools::ChangeImages(Skeleton& skeleton, std::string_view bone, const AtlasImage& from,
@@ -75,11 +77,11 @@ void SkeletonAnimTools::ChangeImages(Skeleton& skeleton, std::string_view bone, 
 
 void SkeletonAnimTools::UpdateBoneDepth(Skeleton& skeleton, std::string_view bone, int depth,
                                         const std::optional<std::vector<std::string>>& clips) {
-  const Bone* found = GetBone(skeleton, bone);
-  if (!found) {
+  if (GetBoneSourceID(skeleton, bone) < 0) {
     LogError("Could not find bone [" + std::string(bone) + "]");
     return;
   }
+  const Bone* found = GetBone(skeleton, bone);
   for (const Clip& clip : skeleton.GetDrawing().Clips()) {
     if (clips && std::ranges::find(*clips, clip.name) == clips->end()) continue;
     skeleton.SetBoneDepth(*found, std::clamp(depth, 0, kDeepestBone), clip);

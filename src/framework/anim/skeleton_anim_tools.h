@@ -10,7 +10,8 @@
 
 namespace pip {
 
-// What the animation classes do with a skeleton. A missing bone or image makes each of these do nothing.
+// What the animation classes do with a skeleton. A missing clip, bone or image is logged as an error and
+// makes each of these do nothing; CheckAnimationClip and GetBoneSourceID only ask.
 class SkeletonAnimTools {
  public:
   // The clip's duration in seconds, or -1 when there is no such clip.

@@ -1,13 +1,10 @@
 #include "framework/effects/magic_star_cloud.h"
 
-#include "framework/textures/sprite_textures_controller.h"
-
 namespace pip {
 
 void MagicStarCloud::OnInit() {
   for (Sprite* sprite : Object().GetAllInChildren<Sprite>()) {
     auto& star = sprite->Object().Add<MagicStar>();
-    SpriteTexturesController::ChangeTextures(sprite->Object());
     star.selfSprite = sprite;
     star.selfStartPos = sprite->Object().LocalPosition();
     list_MsgicStars.push_back(star);

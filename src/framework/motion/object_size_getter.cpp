@@ -32,6 +32,11 @@ Vec2 objectSizeGetter::Center() {
   return center;
 }
 
+Vec2 objectSizeGetter::Offset() {
+  GetObjectSize();
+  return offset;
+}
+
 Rect objectSizeGetter::ObjectRect() {
   GetObjectSize();
   return Rect::Around(center, size);

@@ -23,9 +23,8 @@ class objectSizeGetter : public Component {
   Vec2 Size() { return ObjectRect().Size(); }
   Vec2 Center();
   Rect ObjectRect();
-
-  // From the object to the centre, as of the last time that sprites were measured.
-  Vec2 Offset() const { return offset; }
+  // From the object to the centre of its sprites. A skeleton leaves it as the sprites last made it.
+  Vec2 Offset();
 
  private:
   Vec2 size;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/assembly.h"
 #include "engine/device.h"
 #include "engine/log.h"
 #include "engine/scene.h"
@@ -36,6 +37,15 @@ void Repoint(Renderer* renderer) {
   renderer->material->mainTexture = atlas;
 }
 
+// A skeleton gets an atlas of its own, and a sprite shares its atlas's material.
+void Dress(Renderer& picture) {
+  if (dynamic_cast<const Skeleton*>(&picture)) {
+    SpriteTexturesController::ChangeMaterials(picture.Object());
+  } else {
+    SpriteTexturesController::ChangeTextures(picture.Object());
+  }
+}
+
 }  // namespace
 
 void SpriteTexturesController::OnStart() {
@@ -58,6 +68,8 @@ void SpriteTexturesController::ChangeTextures(SceneObject& object) {
   }
   renderer.material = shared;
 }
+
+void SpriteTexturesController::DressTemplatePictures() { SetDresser(&Dress); }
 
 void SpriteTexturesController::ChangeTexturesAllChild(SceneObject& object) {
   for (SceneObject* each : object.Subtree()) ChangeTextures(*each);

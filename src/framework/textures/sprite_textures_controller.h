@@ -41,6 +41,10 @@ class SpriteTexturesController : public Component {
   static void ChangeMaterialsAllChild(SceneObject& object);
   static void ChangeAllMaterialsInScene();
 
+  // Makes the registry give their atlases to the sprites and skeletons that templates put together, each at
+  // its start (see engine/assembly.h). The game calls it once, before its first scene.
+  static void DressTemplatePictures();
+
   // An inactive object is only ever found below an active one.
   static std::vector<SceneObject*> FindObjectsInScene(bool withInactive);
 

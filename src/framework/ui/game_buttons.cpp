@@ -3,7 +3,6 @@
 #include "engine/tween.h"
 #include "framework/config/config_main.h"
 #include "framework/stage/depth.h"
-#include "framework/textures/sprite_textures_controller.h"
 
 namespace pip {
 
@@ -15,7 +14,6 @@ constexpr float kSlideSpeed = 200;
 }  // namespace
 
 void GameButtons::OnCreate() {
-  SpriteTexturesController::ChangeTextures(Object());
   // The level may hide it before its start, and that slide has to set out from the corner.
   SetPosition();
 }

@@ -6,7 +6,6 @@
 #include "engine/tween.h"
 #include "framework/audio/play.h"
 #include "framework/stage/depth.h"
-#include "framework/textures/sprite_textures_controller.h"
 
 namespace pip {
 
@@ -38,7 +37,6 @@ void GiftBoxController::Fill() {
     const int number = selfGiftType == GIFT_TYPE::bow ? TakeRandom(numbers) : numbers[RandomIndex(numbers)];
     auto& sprite = Instantiate<Sprite>(prefab_GiftItemGO);
     SceneObject& gift = sprite.Object();
-    SpriteTexturesController::ChangeTextures(gift);
     sprite.SetImage(ImageName(number));
     const Vec2 cell{static_cast<float>(i % kColumns), static_cast<float>(i / kColumns)};
     gift.SetParent(Object());

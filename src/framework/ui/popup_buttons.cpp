@@ -4,7 +4,6 @@
 #include "engine/sprite.h"
 #include "framework/config/config_main.h"
 #include "framework/stage/depth.h"
-#include "framework/textures/sprite_textures_controller.h"
 
 namespace pip {
 
@@ -13,8 +12,6 @@ namespace {
 constexpr Vec2 kMargin{25, 25};
 
 }  // namespace
-
-void PopUp_Buttons::OnCreate() { SpriteTexturesController::ChangeTextures(Object()); }
 
 void PopUp_Buttons::SetPosition() {
   if (buttonType == POPUP_BUTTONS_TYPE::none) return;

@@ -15,7 +15,6 @@ class PopUp_Buttons : public ButtonsMain {
   void SetPosition();
 
  private:
-  void OnCreate() override;
   void OnStart() override { SetPosition(); }
 };
 

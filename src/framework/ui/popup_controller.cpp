@@ -8,7 +8,6 @@
 #include "framework/config/config_main.h"
 #include "framework/i18n/localization.h"
 #include "framework/stage/depth.h"
-#include "framework/textures/sprite_textures_controller.h"
 
 namespace pip {
 
@@ -20,7 +19,6 @@ constexpr float kSlideOutExtra = 30;  // takes along what sticks out above the b
 }  // namespace
 
 void PopUp_Controller::OnStart() {
-  SpriteTexturesController::ChangeTexturesAllChild(Object());
   if (popupHideAction == POPUP_HIDE_ACTION::SetInactive) {
     Object().SetActive(false);
   } else {

@@ -12,7 +12,7 @@ SceneObject& DressAnimal(AnimalsGeneral& animal, ANIMAL_TYPE type, const Drawing
   animal.selfAnimalType = type;
 
   SceneObject& body = root.AddChild("skeleton", {raised, 0});
-  animal.selfAnim = Skeleton::AddTo(body, drawing);
+  animal.selfAnim = AddSkeleton(body, drawing);
 
   animal.script_TouchableObjectController = root.Add<TouchableObjectController>();
   animal.script_TouchableObjectController->useTouchBy = touchType::touchTestBy_mesh;

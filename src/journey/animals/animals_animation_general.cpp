@@ -48,11 +48,6 @@ void AnimalsAnimationGeneral::EyeClip() {
   StartEyeClip();
 }
 
-void AnimalsAnimationGeneral::StartEyeStop() {
-  StopEyeClip();
-  selfAnim->Stop("EyeClip");
-}
-
 void AnimalsAnimationGeneral::touchUp() {
   // While a pop-up has stopped game time, a delayed call would never come.
   if (clocks::TimeScale() == 0) return OnAnimalTouchDownSend();

@@ -45,7 +45,8 @@ class AnimalsAnimationGeneral : public touchableItem {
   void StartEyeClip();
   void EyeClip();
   void StopEyeClip() { CancelInvoke(&AnimalsAnimationGeneral::EyeClip); }
-  void StartEyeStop();
+  // Stops the blinking; a blink under way ends by itself, as no clip outlasts it.
+  void StartEyeStop() { StopEyeClip(); }
 
   void touchUp() override;
 

@@ -4,7 +4,6 @@
 #include "engine/tween.h"
 #include "framework/audio/play.h"
 #include "framework/config/config_main.h"
-#include "framework/textures/sprite_textures_controller.h"
 #include "journey/animals/meeting.h"
 #include "journey/backpack/backetpack_controller.h"
 #include "journey/level/meeting_words.h"
@@ -19,8 +18,6 @@ void SlideTo(SceneObject& object, Vec3 place) {
 }  // namespace
 
 void AnimalsGeneral::OnStart() {
-  SpriteTexturesController::ChangeMaterials(selfAnim->Object());
-  SpriteTexturesController::ChangeTexturesAllChild(Object());
   script_TouchableObjectController->OnTouchDown = Call(&AnimalsGeneral::OnTouchableObjectTouchDown);
   MovingObjectController& drag = *script_MovingObjectController;
   drag.OnMouseUp = Call(&AnimalsGeneral::OnMovingObjectTouchUp);
@@ -77,9 +74,8 @@ Vec3 AnimalsGeneral::ItemMovePosition(Vec3 pos, Vec2 itemOffset, Vec2 itemSize) 
 }
 
 Vec3 AnimalsGeneral::ItemMovePosition(MedicalMain& item) {
-  // Measuring the size is what brings the offset up to date.
-  const Vec2 size = item.script_objectSizeGetter->Size();
-  return ItemMovePosition(item.Object().Position(), item.script_objectSizeGetter->Offset(), size);
+  objectSizeGetter& measure = *item.script_objectSizeGetter;
+  return ItemMovePosition(item.Object().Position(), measure.Offset(), measure.Size());
 }
 
 void AnimalsGeneral::ItemMoveStartPosStart(SceneObject& object, Vec3 pos, Vec2 itemOffset, Vec2 itemSize) {

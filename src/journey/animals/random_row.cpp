@@ -13,12 +13,12 @@ constexpr float kGap = 40;
 
 }  // namespace
 
-void LayOutRandomRow(std::vector<Sprite*> items, float belowCamera) {
+void LayOutRandomRow(std::vector<Sprite*> items, float belowCamera, float rightOfCamera) {
   float width = -kGap;
   for (const Sprite* item : items) width += item->Size().x + kGap;
 
   const Vec3 camera = Camera::Main().Position();
-  float left = camera.x - width / 2;
+  float left = camera.x + rightOfCamera - width / 2;
   while (!items.empty()) {
     const Sprite& item = *TakeRandom(items);
     item.Object().SetPosition(Vec3{left + item.Size().x / 2, camera.y - belowCamera, depth::kRows});

@@ -6,9 +6,9 @@
 
 namespace pip {
 
-// Puts the sprites' objects side by side in a random order, centred on the camera and `belowCamera` under it.
-// Their pivots must be centred across.
-void LayOutRandomRow(std::vector<Sprite*> items, float belowCamera);
+// Puts the sprites' objects side by side in a random order, centred `belowCamera` under the camera's centre
+// and `rightOfCamera` to its right. Their pivots must be centred across.
+void LayOutRandomRow(std::vector<Sprite*> items, float belowCamera, float rightOfCamera = 0);
 
 // One item's way up into the row from `hiddenY`, and back down there.
 void RiseIntoRow(SceneObject& item, float hiddenY, float delay, Callback<> onRisen = {});

@@ -6,7 +6,6 @@
 #include "framework/audio/play.h"
 #include "framework/config/config_main.h"
 #include "framework/stage/depth.h"
-#include "framework/textures/sprite_textures_controller.h"
 #include "journey/backpack/backetpack_controller.h"
 #include "journey/hero/bat_controller.h"
 
@@ -23,7 +22,6 @@ constexpr float kGrowTime = 1;
 }  // namespace
 
 void Backetpack_Cloth::OnStart() {
-  SpriteTexturesController::ChangeTextures(Object());
   MovingObjectController& drag = *script_MovingObjectController;
   drag.OnMovePosition = Call(&Backetpack_Cloth::OnMovePosition);
   drag.OnMouseUp = Call(&Backetpack_Cloth::OnMouseUp);

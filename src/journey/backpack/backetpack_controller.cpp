@@ -6,7 +6,6 @@
 #include "framework/audio/play.h"
 #include "framework/config/config_main.h"
 #include "framework/stage/depth.h"
-#include "framework/textures/sprite_textures_controller.h"
 #include "journey/level/level_touch_controller.h"
 #include "journey/level/meeting_words.h"
 
@@ -22,8 +21,6 @@ void Backetpack_Controller::OnCreate() {
   OnInit();
   instance = this;
 }
-
-void Backetpack_Controller::OnStart() { SpriteTexturesController::ChangeTextures(Object()); }
 
 void Backetpack_Controller::OnMessage(std::string_view message) {
   if (message == message::kOnLevelTouch) OnLevelTouch();

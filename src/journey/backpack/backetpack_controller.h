@@ -38,7 +38,6 @@ class Backetpack_Controller : public Component {
 
  private:
   void OnCreate() override;
-  void OnStart() override;
   void OnMessage(std::string_view message) override;
   void OnInit();
   float LeftOfView() const;

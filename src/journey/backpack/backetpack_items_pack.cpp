@@ -1,7 +1,6 @@
 #include "journey/backpack/backetpack_items_pack.h"
 
 #include "framework/stage/depth.h"
-#include "framework/textures/sprite_textures_controller.h"
 
 namespace pip {
 namespace {
@@ -11,7 +10,6 @@ constexpr Vec3 kOnSilhouette{0, 0, -depth::kStep};
 }  // namespace
 
 void Backetpack_ItemsPack::OnCreate() {
-  SpriteTexturesController::ChangeTexturesAllChild(Object());
   for (Sprite* sprite : Object().GetAllInChildren<Sprite>())
     list_ItemsStruct.push_back({sprite, sprite->ImageName()});
 }

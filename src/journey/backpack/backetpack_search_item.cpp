@@ -3,7 +3,6 @@
 #include "engine/camera.h"
 #include "engine/tween.h"
 #include "framework/audio/play.h"
-#include "framework/textures/sprite_textures_controller.h"
 #include "journey/backpack/backetpack_controller.h"
 #include "journey/level/level_touch_controller.h"
 #include "journey/level/meeting_words.h"
@@ -23,7 +22,7 @@ float InFrontOfPanel() {
 }  // namespace
 
 void Backetpack_SearchItem::OnStart() {
-  SpriteTexturesController::ChangeTextures(Object());
+  // Its sprite wears its atlas by now: the template dresses it first.
   selfSprite->material->mainTexture->filter = FilterMode::Bilinear;
 }
 

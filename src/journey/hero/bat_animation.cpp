@@ -95,11 +95,6 @@ void Bat_Animation::StartEyeClip() {
   Invoke(&Bat_Animation::EyeClip, RandomReal(kShortestBlinkPause, kLongestBlinkPause));
 }
 
-void Bat_Animation::StartEyeStop() {
-  CancelInvoke(&Bat_Animation::EyeClip);
-  selfAnim->Stop("EyeClip");
-}
-
 void Bat_Animation::EyeClip() {
   Play(selfFaceStatus == FACE_STATUS::hapy    ? "Eye_clipHapy"
        : selfFaceStatus == FACE_STATUS::crazy ? "Eye_clipCrazy"

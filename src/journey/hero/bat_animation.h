@@ -42,7 +42,8 @@ class Bat_Animation : public Component {
   void ShowCap();
 
   void StartEyeClip();
-  void StartEyeStop();
+  // Stops the blinking; a blink under way ends by itself.
+  void StartEyeStop() { CancelInvoke(&Bat_Animation::EyeClip); }
 
  private:
   static constexpr int iTapCount = 3;

@@ -6,7 +6,6 @@
 #include "framework/audio/play.h"
 #include "framework/config/config_main.h"
 #include "framework/input/pointer.h"
-#include "framework/textures/sprite_textures_controller.h"
 #include "journey/backpack/backetpack_controller.h"
 #include "journey/level/landscape_paralax_controller.h"
 
@@ -42,8 +41,6 @@ void Bat_Controller::TakeBorders() {
   borderTop = level->batPointTop;
   borderBottom = level->batPointBottom;
 }
-
-void Bat_Controller::OnStart() { SpriteTexturesController::ChangeMaterials(Object()); }
 
 void Bat_Controller::OnStep() {
   touchableItem::OnStep();

@@ -58,7 +58,6 @@ class Bat_Controller : public touchableItem {
 
  private:
   void OnCreate() override;
-  void OnStart() override;
   void OnStep() override;
   void Move();
 

@@ -20,7 +20,7 @@ Bat_Controller& BuildBat(SceneObject& root) {
   root.SetLocalScale({1 / kLocalUnits, 1 / kLocalUnits, 1});
   auto& bat = root.Add<Bat_Controller>();
   bat.useTouchBy = touchType::touchTestBy_skinnedmesh;
-  bat.selfAnim = Skeleton::AddTo(root, Drawing::Get("pip"), kLocalUnits);
+  bat.selfAnim = AddSkeleton(root, Drawing::Get("pip"), kLocalUnits);
   bat.script_Bat_Animation = root.Add<Bat_Animation>();
   bat.script_Bat_Animation->selfAnim = bat.selfAnim;
   return bat;

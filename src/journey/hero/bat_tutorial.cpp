@@ -2,7 +2,6 @@
 
 #include "engine/tween.h"
 #include "framework/audio/play.h"
-#include "framework/textures/sprite_textures_controller.h"
 
 namespace pip {
 namespace {
@@ -22,8 +21,6 @@ void Bat_Tutorial::OnCreate() {
   startPos = Object().LocalPosition();
   Object().SetActive(false);
 }
-
-void Bat_Tutorial::OnStart() { SpriteTexturesController::ChangeTextures(Object()); }
 
 void Bat_Tutorial::Show() {
   tween::Stop(Object());

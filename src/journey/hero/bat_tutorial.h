@@ -14,7 +14,6 @@ class Bat_Tutorial : public Component {
 
  private:
   void OnCreate() override;
-  void OnStart() override;
   void OnColorUpdate(float val) { selfSprite->colour = Colour::White(val); }
   void OnShowComplete();
   void Move();

@@ -8,7 +8,6 @@
 #include "engine/tween.h"
 #include "framework/boot/busy_indicator.h"
 #include "framework/boot/loading_general.h"
-#include "framework/textures/swap_at_start.h"
 #include "journey/train/train_vagoon.h"
 
 namespace pip {
@@ -70,7 +69,7 @@ void AddTrain(SceneObject& train) {
     }
   }
   const Vec2 wagon = AddPart(train, drawing, "wagon", -0.5f).Object().LocalPosition().xy();
-  Skeleton::AddTo(train.AddChild("pip", {wagon + TrainVagoon::kSeat.xy(), 0}), Drawing::Get("pip"))
+  AddSkeleton(train.AddChild("pip", {wagon + TrainVagoon::kSeat.xy(), 0}), Drawing::Get("pip"))
       .Play("FaceHapy");
 }
 
@@ -80,14 +79,13 @@ void BuildLoadingScene() {
   const Drawing& drawing = Drawing::Get("ride");
   NewObject("loading").Add<Loading_General>();
   SceneObject& ride = NewObject("ride");
-  ride.Add<SwapAtStart>();  // no earlier: the scene releases the atlases at its creation
-  Skeleton::AddTo(ride, drawing);
+  AddSkeleton(ride, drawing);  // dressed at its start: the scene releases the atlases at its creation
 
   AddTrain(AddMark(ride, drawing, "train", kTrainZ));
 
   SceneObject& busy = AddMark(ride, drawing, "busy", kBusyZ);
   SceneObject& picture = busy.AddChild("picture");
-  Skeleton::AddTo(picture, Drawing::Get("busy"));
+  AddSkeleton(picture, Drawing::Get("busy"));
   busy.Add<BusyIndicator>().picture = picture;
 }
 

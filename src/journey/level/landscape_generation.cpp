@@ -3,7 +3,6 @@
 #include "engine/random.h"
 #include "framework/config/config_main.h"
 #include "framework/stage/depth.h"
-#include "framework/textures/sprite_textures_controller.h"
 #include "journey/animals/animals_general.h"
 #include "journey/level/animals_listener.h"
 #include "journey/level/landscape_paralax_controller.h"
@@ -51,7 +50,6 @@ void Landscape_ParalaxController::GenerateLandscape(ParalaxObjectClass& obj) {
   float x = width / 2 - ConfigMain::CameraSize().x;
   for (long i = 0; i < count; ++i) {
     SceneObject& tile = Instantiate(obj.prefab_LevelObject);
-    SpriteTexturesController::ChangeTextures(tile);
     tile.SetParent(*obj.levelContainerGO);
     tile.SetLocalPosition({x, 0, 0});
     if (obj.isFlip && i % 2 == 1) tile.Mirror();
@@ -103,7 +101,6 @@ void Landscape_ParalaxController::GenerateDecorationObjects(ParalaxObjectClass& 
     const float nearness = top == bottom ? 1 : (top - place.y) / std::abs(top - bottom);
     const float scale = Lerp(info.scaleObjectMin, info.scaleObjectMax, nearness);
     SceneObject& decoration = Instantiate(info.decorationObjects[kind]);
-    SpriteTexturesController::ChangeTextures(decoration);
     decoration.SetPosition(Vec3{place.xy(), z + (1 - scale)});
     decoration.Get<Sprite>()->scale = {1, 1};
     decoration.SetLocalScale({scale, scale, scale});

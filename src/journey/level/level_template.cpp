@@ -4,7 +4,6 @@
 #include "engine/camera.h"
 #include "framework/config/config_main.h"
 #include "framework/stage/depth.h"
-#include "framework/textures/swap_at_start.h"
 #include "journey/backpack/backpack_template.h"
 #include "journey/hero/bat_template.h"
 #include "journey/level/level_touch_controller.h"
@@ -69,7 +68,6 @@ void AddHidingPlaces(SceneObject& road, const Drawing& sheet) {
     SceneObject& place = road.AddChild(kind);
     place.SetPosition(Vec3{kHidingPlaces[i], kHidingPlaceY, depth::kHidingPlaces});
     AddSprite(place, sheet, kind);
-    place.Add<SwapAtStart>();
     AddMark(place, sheet, kind + "_peep", kPictureBehindHidingPlace).Add<Landscape_HidenPoint>();
   }
 }
@@ -99,7 +97,6 @@ Template Landmark(const WorldPlan& plan, const std::string& part) {
     SceneObject& object = layer.AddChild(part, {0, 0, kBeforeTiles});
     object.SetPosition(place);
     AddSprite(object, sheet, part);
-    object.Add<SwapAtStart>();
   };
 }
 

@@ -113,7 +113,6 @@ void AnimalsGeneralMedical::OpenBag() {
 }
 
 void AnimalsGeneralMedical::LeaveUnfinished(MedicalMain& item) {
-  // Measuring the size is what brings the offset up to date.
   const Vec2 size = item.script_objectSizeGetter->Size();
   const Rect rest = SlideIntoReach(item.Object(), item.script_objectSizeGetter->Offset(), size);
   const float grabbedAt = script_MovingObjectController->GetMoveObjectStartPosition().z;

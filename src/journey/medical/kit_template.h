@@ -5,8 +5,8 @@
 #include "engine/drawing.h"
 #include "journey/medical/animals_general_medical.h"
 
-// Puts the doctor's kit together. Everything is built switched on, so that its animal's start step swaps the
-// textures before it switches the kit off.
+// Puts the doctor's kit together. Everything is built switched on, and its animal switches the kit off at its
+// start; each picture wears its atlas from when it is first shown.
 namespace pip {
 
 // Each becomes a child of the animal and joins its kit.

@@ -27,7 +27,6 @@ void MedicalItems::Show() { ArcOut(kLandingDrop); }
 void MedicalItems::ArcOut(float drop) { ArcOut(kPeak, {kLandingX, -drop}); }
 
 void MedicalItems::ArcOut(Vec2 peak, Vec2 landing) {
-  script_objectSizeGetter->GetObjectSize();
   const Vec2 offset = script_objectSizeGetter->Offset();
   const Vec3 from = Object().Position();
   tween::MoveAlong(

@@ -12,7 +12,6 @@ constexpr float kRise = 50;  // the little hop out of the bag, before the drop
 }  // namespace
 
 void MedicalPhonendoscope::Show() {
-  script_objectSizeGetter->GetObjectSize();
   const Vec2 offset = script_objectSizeGetter->Offset();
   const Vec3 from = Object().Position();
   SetStartPos(from);

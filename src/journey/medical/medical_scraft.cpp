@@ -2,7 +2,6 @@
 
 #include "engine/tween.h"
 #include "framework/motion/view_edges.h"
-#include "framework/textures/sprite_textures_controller.h"
 
 namespace pip {
 
@@ -12,11 +11,6 @@ constexpr float kMoveTime = 0.5f;
 constexpr float kSpotRadius = 80;
 
 }  // namespace
-
-void MedicalScraft::OnCreate() {
-  SpriteTexturesController::ChangeTextures(Object());
-  MedicalItems::OnCreate();
-}
 
 void MedicalScraft::SetScraftColor(int colour) { selfSprite->SetImage("scarf" + std::to_string(colour)); }
 

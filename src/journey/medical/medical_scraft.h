@@ -19,7 +19,6 @@ class MedicalScraft : public MedicalItems {
   bool CheckPosition() const override;
 
  private:
-  void OnCreate() override;
 };
 
 }  // namespace pip

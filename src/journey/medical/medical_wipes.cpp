@@ -2,7 +2,6 @@
 
 #include "engine/camera.h"
 #include "framework/config/config_main.h"
-#include "framework/textures/sprite_textures_controller.h"
 #include "journey/animals/fall_off.h"
 
 namespace pip {
@@ -15,11 +14,6 @@ constexpr float kFallDepth = 1 / 1.5f;  // below the camera, in heights of the v
 constexpr float kFallSpeed = 650;
 
 }  // namespace
-
-void MedicalWipes::OnCreate() {
-  SpriteTexturesController::ChangeTextures(Object());
-  MedicalItems::OnCreate();
-}
 
 void MedicalWipes::SetIsDirty(bool dirty) {
   if (isDirty) return;

@@ -19,7 +19,6 @@ class MedicalWipes : public MedicalItems {
   void FallDown();
 
  private:
-  void OnCreate() override;
   void OnFallComplete() { Object().Destroy(); }
 
   bool isDirty = false;

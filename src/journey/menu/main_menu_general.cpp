@@ -59,7 +59,6 @@ void MainMenu_General::OnCreate() { SpriteTexturesController::ChangeAllTexturesI
 void MainMenu_General::OnStart() {
   LogInfo("MainMenu size: " + std::to_string(SpriteTexturesController::GetLoadTextureSize()) + " Mb");
   SetWingSound(true);
-  SpriteTexturesController::ChangeMaterials(script_Bat_Animation->Object());
   CameraFadeController::CameraFadeOut();
   for (const auto& button : list_Buttons) {
     if (button) PrepareButton(*button);

@@ -3,7 +3,6 @@
 #include "engine/random.h"
 #include "engine/tween.h"
 #include "framework/audio/play.h"
-#include "framework/textures/sprite_textures_controller.h"
 #include "journey/hero/bat_controller.h"
 
 namespace pip {
@@ -27,8 +26,6 @@ void StarsBubble::SetBubbleType() {
   spriteCandy->Object().SetActive(isHasCandy);
   spriteBubble->SetImage(isHasCandy ? "bubble_candy" : "bubble");
   if (isHasCandy) spriteCandy->SetImage("candy_" + std::to_string(RandomInt(1, kCandies + 1)));
-  SpriteTexturesController::ChangeTextures(spriteBubble->Object());
-  SpriteTexturesController::ChangeTextures(spriteCandy->Object());
 }
 
 void StarsBubble::Show() {

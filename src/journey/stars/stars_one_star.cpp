@@ -3,7 +3,6 @@
 #include "engine/random.h"
 #include "engine/tween.h"
 #include "framework/audio/play.h"
-#include "framework/textures/sprite_textures_controller.h"
 
 namespace pip {
 namespace {
@@ -24,10 +23,7 @@ constexpr int kFastestFlight = 499;
 
 }  // namespace
 
-void StarsOneStar::OnStart() {
-  Init();
-  SpriteTexturesController::ChangeTextures(Object());
-}
+void StarsOneStar::OnStart() { Init(); }
 
 void StarsOneStar::Init() {
   if (std::exchange(isInit, true)) return;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/assembly.h"
-#include "framework/textures/swap_at_start.h"
 #include "journey/level/listener_template.h"
 #include "journey/level/meeting_words.h"
 #include "journey/stars/star_halo.h"
@@ -43,9 +42,7 @@ void BuildBubble(SceneObject& root) {
 }
 
 Sprite& AddScenery(SceneObject& parent, const char* part, Vec3 place) {
-  SceneObject& object = parent.AddChild(part, place);
-  object.Add<SwapAtStart>();
-  return AddSprite(object, Sheet(), part);
+  return AddSprite(parent.AddChild(part, place), Sheet(), part);
 }
 
 // The lines of the constellation stay, so the child sees the figure while the voice names it.
@@ -74,7 +71,7 @@ void BuildFigure(SceneObject& root, std::size_t index) {
   figure.selfBoxCollider->triggeredBy = kBatTag;
 
   for (const DrawingPart* picture : Cloud().PartsStartingWith(root.name + "_")) {
-    AddPart(root, Cloud(), picture->name, kPictureZ).Object().Add<SwapAtStart>();
+    AddPart(root, Cloud(), picture->name, kPictureZ);
   }
 
   const std::vector<Vec2>& path = Cloud().Mark(kFigures[index]).points;
@@ -94,7 +91,7 @@ void BuildFigure(SceneObject& root, std::size_t index) {
 void BuildCloud(SceneObject& root) {
   root.name = "star cloud";
   root.tag = kStarsCloudTag;
-  AddPart(root, Cloud(), "cloud", kCloudZ).Object().Add<SwapAtStart>();
+  AddPart(root, Cloud(), "cloud", kCloudZ);
 
   // Taps come first in a step, or the press that takes a star would also pop the bubble that it leaves.
   auto& taps = root.Add<TouchableObjectController>();

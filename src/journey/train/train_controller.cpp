@@ -3,7 +3,6 @@
 #include "framework/audio/play.h"
 #include "framework/config/config_main.h"
 #include "framework/stage/depth.h"
-#include "framework/textures/sprite_textures_controller.h"
 #include "journey/hero/bat_controller.h"
 #include "journey/level/landscape_paralax_controller.h"
 
@@ -23,7 +22,6 @@ void TrainController::OnStart() {
       Call(&TrainController::OnLocomotiveRunForvardComplete);
   script_TrainLocomotive->OnLocomotiveRunBackvardComplete =
       Call(&TrainController::OnLocomotiveRunBackvardComplete);
-  SpriteTexturesController::ChangeTexturesAllChild(Object());
 }
 
 void TrainController::SetStartPosition(Vec3 pos) {

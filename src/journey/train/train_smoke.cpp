@@ -1,7 +1,6 @@
 #include "journey/train/train_smoke.h"
 
 #include "engine/tween.h"
-#include "framework/textures/sprite_textures_controller.h"
 
 namespace pip {
 namespace {
@@ -11,8 +10,6 @@ constexpr float kRiseTime = 1;
 constexpr float kSwellTime = 0.9f;
 
 }  // namespace
-
-void TrainSmoke::OnStart() { SpriteTexturesController::ChangeTextures(Object()); }
 
 void TrainSmoke::StartMove() {
   tween::MoveBy(Object(), {.y = kRise},

@@ -13,7 +13,6 @@ class TrainSmoke : public Component {
 
  private:
   void OnEnable() override { StartMove(); }
-  void OnStart() override;
   void StartMove();
   void OnValueUpdate(float val);
   void OnMoveComplete() { script_TrainPipeController->addObject(Object()); }

@@ -2,7 +2,6 @@
 
 #include "engine/random.h"
 #include "engine/tween.h"
-#include "framework/textures/sprite_textures_controller.h"
 
 namespace pip {
 namespace {
@@ -15,7 +14,6 @@ constexpr int kGreatestDepth = 49;
 }  // namespace
 
 void SeaBgWaveController::OnStart() {
-  SpriteTexturesController::ChangeTextures(Object());
   startPos = Object().LocalPosition();
   StartWave();
 }

@@ -2,7 +2,6 @@
 
 #include "engine/random.h"
 #include "engine/tween.h"
-#include "framework/textures/sprite_textures_controller.h"
 
 namespace pip {
 namespace {
@@ -15,7 +14,6 @@ constexpr int kLongestWash = 6;
 }  // namespace
 
 void SeaBgWaveWhiteController::OnStart() {
-  SpriteTexturesController::ChangeTextures(Object());
   const float depth = RandomInt(kLeastDepth, kGreatestDepth + 1);
   const float time = RandomInt(kShortestWash, kLongestWash + 1);
   tween::MoveTo(Object(), {.y = Object().LocalPosition().y - depth},

@@ -3,7 +3,6 @@
 #include "engine/random.h"
 #include "engine/tween.h"
 #include "framework/config/config_main.h"
-#include "framework/textures/sprite_textures_controller.h"
 
 namespace pip {
 namespace {
@@ -40,10 +39,7 @@ void WinterBgSnow::SetStartPos(Vec3 position) {
   Object().SetLocalPosition(position);
 }
 
-void WinterBgSnow::OnStart() {
-  Init();
-  SpriteTexturesController::ChangeTextures(Object());
-}
+void WinterBgSnow::OnStart() { Init(); }
 
 void WinterBgSnow::Init() {
   const int kind = RandomInt(1, kKinds + 1);

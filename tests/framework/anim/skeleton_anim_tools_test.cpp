@@ -15,6 +15,8 @@ TEST_F(AnimToolsTest, PlayingAClipReportsItsWholeFrames) {
   EXPECT_FLOAT_EQ(Tools::PlayAnimation(puppet, "Walk"), 1.5f);
   EXPECT_TRUE(puppet.IsPlaying("Walk"));
   EXPECT_FLOAT_EQ(Tools::PlayAnimation(puppet, "Blink"), 2);
+  EXPECT_FALSE(Tools::CheckAnimationClip(puppet, "walk"));
+  EXPECT_THAT(errors, ::testing::ElementsAre("The drawing puppet has no clip walk"));
 }
 
 TEST_F(AnimToolsTest, BoneImagesChangeOnlyBetweenKnownNames) {
@@ -28,6 +30,8 @@ TEST_F(AnimToolsTest, BoneImagesChangeOnlyBetweenKnownNames) {
   EXPECT_EQ(Tools::GetBoneTexture(puppet, "eyes"), "shut");
   EXPECT_EQ(Tools::GetBoneTexture(puppet, "body"), "square");
   EXPECT_EQ(Tools::GetBoneTexture(puppet, "tail"), std::nullopt);
+  EXPECT_THAT(errors, ::testing::ElementsAre("The atlas Test has no image nothing",
+                                             "The drawing puppet has no bone tail"));
 }
 
 TEST_F(AnimToolsTest, ABoneDepthHoldsInTheNamedClips) {

@@ -173,12 +173,15 @@ TEST_F(DragTest, TheSizeGetterJoinsSpritesButPrefersASkeleton) {
   corner.scale.x = -1;
   auto& getter = square.Add<objectSizeGetter>();
   getter.spritesArray = {square.Get<Sprite>(), corner};
+  EXPECT_THAT(getter.Offset(), IsAt(-20, 10));
   EXPECT_EQ(getter.ObjectRect(), (Rect{10, -50, 140, 120}));
+  corner.Object().SetLocalPosition({-90, 50, 0});
+  EXPECT_THAT(getter.Offset(), IsAt(-40, 10));
 
   getter.selfAnim = NewPuppet({100, 0, 0});
   EXPECT_THAT(getter.Size(), IsAt(300, 100));
   EXPECT_THAT(getter.Center(), IsAt(200, 0));
-  EXPECT_THAT(getter.Offset(), IsAt(-20, 10));
+  EXPECT_THAT(getter.Offset(), IsAt(-40, 10));
 }
 
 }  // namespace

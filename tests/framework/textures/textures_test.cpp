@@ -1,3 +1,5 @@
+#include "engine/assembly.h"
+#include "engine/scene.h"
 #include "framework/config/config_main.h"
 #include "framework/textures/back_ground_controller.h"
 #include "framework/textures/plane_texture_controller.h"
@@ -44,6 +46,35 @@ TEST_F(TexturesTest, SpritesShareAMaterialAndSkeletonsOwnTheirs) {
   EXPECT_NE(puppet.material, child.material);
   EXPECT_EQ(&Worn(puppet), &Worn(child));
   EXPECT_FLOAT_EQ(Registry::GetLoadTextureSize(), 1 / 64.f);
+}
+
+// A template's pictures wear placeholders until their start, which for one built switched off comes when it
+// is first switched on; looking at a template loads nothing.
+TEST_F(TexturesTest, WhatATemplateMakesIsDressedAtItsStartHoweverLateThatIs) {
+  WriteImage("Images/Atlas/Test@2x");
+  const Drawing& drawing = Drawing::Get("puppet");
+  Ref<Sprite> eyes;
+  Ref<Skeleton> puppet;
+  const Template build = [&](SceneObject& root) {
+    AddSprite(root, drawing, "body");
+    eyes = AddPart(root, drawing, "eyes");
+    eyes->Object().SetActive(false);
+    puppet = AddSkeleton(root.AddChild("puppet"), drawing);
+  };
+  Inspect(build, [](SceneObject&) {});
+  EXPECT_TRUE(Registry::Entries().empty());
+
+  const Sprite& body = *Instantiate(build).Get<Sprite>();
+  EXPECT_LE(Worn(body).Width(), 32);
+  Step();
+  EXPECT_EQ(Worn(body).Width(), 64);
+  EXPECT_NE(puppet->material, body.material);
+  EXPECT_EQ(&Worn(*puppet), &Worn(body));
+  Run(5);
+  EXPECT_LE(Worn(*eyes).Width(), 32);
+  eyes->Object().SetActive(true);
+  Step();
+  EXPECT_EQ(eyes->material, body.material);
 }
 
 TEST_F(TexturesTest, OnlyAPlaceholderWithASoundAtlasIsSwapped) {

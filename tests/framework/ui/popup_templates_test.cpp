@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/camera.h"
+#include "engine/sprite.h"
 #include "framework/config/config_main.h"
 #include "framework/i18n/localization.h"
 #include "framework/ui/popup_controller.h"
@@ -26,12 +27,18 @@ TEST_F(PopUpTemplatesTest, EveryLanguageHasEveryTextOfItsOwn) {
   }
 }
 
-TEST_F(PopUpTemplatesTest, EachFitsTheNarrowestViewWithButtonsApartAndCloses) {
+TEST_F(PopUpTemplatesTest, EachFitsTheNarrowestViewWithButtonsApartWearsItsAtlasAndCloses) {
   SetScreen(1024, 768);
   const Rect view = Camera::Main().View();
   for (const auto build : {BuildRatePopUp, BuildParentLockPopUp, BuildExitPopUp, BuildNotificationPopUp}) {
     const Ref<PopUp_Controller> popUp = Instantiate<PopUp_Controller>(build);
     Run(1);
+    // It waited switched off, so nothing of it could be dressed before it was shown.
+    for (const Sprite* picture : FindAll<Sprite>()) {
+      EXPECT_GT(std::min(picture->material->mainTexture->Width(), picture->material->mainTexture->Height()),
+                32)
+          << picture->Object().name;
+    }
     std::vector<Rect> taken;
     for (const Collider* button : FindAll<Collider>()) {
       SCOPED_TRACE(button->Object().name);

@@ -32,12 +32,13 @@ TEST_F(SharedMotionsTest, AFallingThingIsDestroyedOnlyOnceItIsOutOfView) {
   EXPECT_LT(lastY, -500);
 }
 
-TEST_F(SharedMotionsTest, ARowIsCentredAndEvenlySpacedInAnyOrder) {
+TEST_F(SharedMotionsTest, ARowIsCentredWhereAskedAndEvenlySpacedInAnyOrder) {
   Camera::Main().Object().SetPosition(Vec2{3000, 0});
   const std::vector<Sprite*> items{&Thing("bag"), &Thing("cap"), &Thing("bucket")};
   std::set<const Sprite*> seenFirst;
   for (int round = 0; round < 20; ++round) {
-    LayOutRandomRow(items, 285);
+    const float right = round % 2 ? -175 : 0;
+    LayOutRandomRow(items, 285, right);
     auto row = items;
     std::ranges::sort(row, {}, [](const Sprite* item) { return item->Object().Position().x; });
     const auto edge = [&](int i, float side) {
@@ -45,7 +46,7 @@ TEST_F(SharedMotionsTest, ARowIsCentredAndEvenlySpacedInAnyOrder) {
     };
     EXPECT_NEAR(edge(1, -1) - edge(0, 1), 40, 0.01);
     EXPECT_NEAR(edge(2, -1) - edge(1, 1), 40, 0.01);
-    EXPECT_NEAR((edge(0, -1) + edge(2, 1)) / 2, 3000, 0.01);
+    EXPECT_NEAR((edge(0, -1) + edge(2, 1)) / 2, 3000 + right, 0.01);
     EXPECT_EQ(row[0]->Object().Position().y, -285);
     seenFirst.insert(row[0]);
   }

@@ -1,3 +1,4 @@
+#include "engine/assembly.h"
 #include "engine/camera.h"
 #include "framework/audio/play.h"
 #include "framework/config/config_main.h"
@@ -61,6 +62,8 @@ class KitTest : public EngineTest {
       AddCap(dummy);
       AddBucket(dummy);
       tool = AddPiece<Poser>(dummy, swab, Drawing::Get("elephant_tools"), "swab", kSpot);
+      germ = AddPart(dummy.Object(), Drawing::Get("elephant_tools"), "swab");
+      germ->Object().SetActive(false);
     });
     Step();
   }
@@ -69,6 +72,7 @@ class KitTest : public EngineTest {
 
   Ref<Dummy> animal;
   Ref<Poser> tool;
+  Ref<Sprite> germ;  // something that the treatment brings out later
 };
 
 TEST_F(KitTest, PiecesComeFromOutsideTheViewToTheBatAndLeaveItAgain) {
@@ -219,6 +223,19 @@ TEST_F(KitTest, AnInstrumentGrowsOutOfTheBagAndShrinksBackIntoIt) {
   Run(0.55f);
   EXPECT_EQ(animal->hidden, std::vector{swab});
   EXPECT_LT(Off(*tool, goal.xy()), 0.1f);
+}
+
+TEST_F(KitTest, WhatIsBuiltSwitchedOffWearsItsAtlasWhenItComesOut) {
+  Run(1);
+  for (const Sprite* picture :
+       {germ.Get(), animal->GetMedicalItem(bag)->selfSprite.Get(), tool->selfSprite.Get()}) {
+    SCOPED_TRACE(picture->Object().name);
+    picture->Object().SetActive(true);
+    Step();
+    const Texture& worn = *picture->material->mainTexture;
+    EXPECT_TRUE(worn.OnDevice());
+    EXPECT_GT(std::min(worn.Width(), worn.Height()), 32);
+  }
 }
 
 TEST_F(KitTest, AnInstrumentTurnsToAPoseEvenlyInATimeOrAtASpeed) {

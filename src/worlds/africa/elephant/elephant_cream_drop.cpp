@@ -1,7 +1,6 @@
 #include "worlds/africa/elephant/elephant_cream_drop.h"
 
 #include "engine/tween.h"
-#include "framework/textures/sprite_textures_controller.h"
 
 namespace pip {
 
@@ -11,8 +10,6 @@ constexpr float kGrowTime = 0.5f;
 constexpr float kFadeTime = 1;
 
 }  // namespace
-
-void ElephatntCreamDrop::OnStart() { SpriteTexturesController::ChangeTextures(Object()); }
 
 void ElephatntCreamDrop::StartDropShow(Sprite& _parentSprite) {
   parentSprite = _parentSprite;

@@ -15,7 +15,6 @@ class ElephatntCreamDrop : public Component {
   void StartDropShow(Sprite& _parentSprite);
 
  private:
-  void OnStart() override;
   void StartDropHide();
   void OnColorUpdate(float alpha) { selfSprite->colour = parentSprite->colour = Colour::White(alpha); }
   void OnColorComplete() { Object().Destroy(); }

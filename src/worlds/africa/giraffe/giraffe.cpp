@@ -196,7 +196,6 @@ bool Africa_Animals_Girafe::CheckIceUp(MedicalMain* item) {
 
 void Africa_Animals_Girafe::OnIceScriptComplete() {
   MedicalTemp& temp = Temp();
-  temp.script_objectSizeGetter->GetObjectSize();
   const float scale = CalcufateSize(temp, Bag());
   temp.Object().SetLocalScale({scale, scale, scale});
   temp.Hide(Bag().Object().Position() - Vec3{temp.script_objectSizeGetter->Offset(), 0} + depth::kJustBehind);

@@ -1,7 +1,6 @@
 #include "worlds/africa/monkey/monkey_key.h"
 
 #include "engine/tween.h"
-#include "framework/textures/sprite_textures_controller.h"
 
 namespace pip {
 
@@ -11,8 +10,6 @@ constexpr float kTurn = 15;
 constexpr float kSwingTime = 0.5f;
 
 }  // namespace
-
-void MonkeyKey::OnStart() { SpriteTexturesController::ChangeTextures(Object()); }
 
 void MonkeyKey::SetSelfKeyId(int id) {
   selfKeyId = id;

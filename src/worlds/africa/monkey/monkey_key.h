@@ -25,7 +25,6 @@ class MonkeyKey : public Component {
   void StartShake();
 
  private:
-  void OnStart() override;
   void OnShakeComplete() { OnKeyShakeComplete(*this); }
 
   int selfKeyId = -1;

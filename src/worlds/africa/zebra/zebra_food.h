@@ -2,7 +2,6 @@
 
 #include "engine/sprite.h"
 #include "framework/audio/play.h"
-#include "framework/textures/sprite_textures_controller.h"
 #include "journey/animals/food.h"
 
 namespace pip {
@@ -23,8 +22,6 @@ class ZebraFood : public Component {
   void PlayFoodName() const { PlayVoice(GetVoice()); }
 
  private:
-  void OnStart() override { SpriteTexturesController::ChangeTextures(Object()); }
-
   FOOD_TYPE selfType = FOOD_TYPE::apple;
 };
 

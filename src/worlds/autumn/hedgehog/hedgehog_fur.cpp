@@ -5,7 +5,6 @@
 #include "engine/random.h"
 #include "engine/tween.h"
 #include "framework/audio/play.h"
-#include "framework/textures/sprite_textures_controller.h"
 
 namespace pip {
 
@@ -27,11 +26,8 @@ constexpr Swing kShake[] = {
 
 }  // namespace
 
-// The microbe is built switched on, so that its picture is swapped with the tuft's, and waits switched off.
-void HedgehogFur::OnStart() {
-  SpriteTexturesController::ChangeTexturesAllChild(Object());
-  script_HedgehogMicrobe->Object().SetActive(false);
-}
+// The microbe waits switched off until it grows in.
+void HedgehogFur::OnStart() { script_HedgehogMicrobe->Object().SetActive(false); }
 
 void HedgehogFur::SetStartPos(Vec3 position, FUR_TYPE furType) {
   const int image = furType == FUR_TYPE::light ? RandomInt(kFirstLight, kLastLight + 1)

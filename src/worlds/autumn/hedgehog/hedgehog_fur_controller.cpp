@@ -4,7 +4,6 @@
 #include <numeric>
 
 #include "engine/random.h"
-#include "framework/textures/sprite_textures_controller.h"
 
 namespace pip {
 
@@ -89,7 +88,6 @@ void HedgehogFurController::RemoveFur(HedgehogFur* furScript) {
   SceneObject& burst = furScript->furBungAnim->Object();
   burst.SetParent(nullptr);
   burst.SetActive(true);
-  SpriteTexturesController::ChangeMaterials(burst);
   furScript->furBungAnim->Play("Bung");
 
   EraseFirst(list_MicrobeType, microbe.SelfType());

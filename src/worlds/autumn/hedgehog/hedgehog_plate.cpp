@@ -5,7 +5,6 @@
 
 #include "engine/camera.h"
 #include "engine/tween.h"
-#include "framework/textures/sprite_textures_controller.h"
 
 namespace pip {
 
@@ -22,8 +21,6 @@ float SquaredDistance(Vec2 a, Vec2 b) {
 }
 
 }  // namespace
-
-void HedgehogPlate::OnStart() { SpriteTexturesController::ChangeTextures(selfSprite->Object()); }
 
 float HedgehogPlate::OutOfView() const {
   return Camera::Main().View().Bottom() - selfSprite->Size().y / 2 - kGap;

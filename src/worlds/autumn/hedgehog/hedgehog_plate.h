@@ -28,7 +28,6 @@ class HedgehogPlate : public Component {
   bool IsMicrobeInPositionExist(Vec3 position, const HedgehogMicrobe& asking) const;
 
  private:
-  void OnStart() override;
   void OnShowComplete();
   void OnHideComplete();
   // Its y below the view, and where it stands in the view.

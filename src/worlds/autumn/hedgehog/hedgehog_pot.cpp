@@ -5,7 +5,6 @@
 #include "engine/camera.h"
 #include "engine/tween.h"
 #include "framework/audio/play.h"
-#include "framework/textures/sprite_textures_controller.h"
 
 namespace pip {
 
@@ -16,8 +15,6 @@ constexpr float kClink = 0.5f;  // after its drop begins
 constexpr float kInFront = -0.1f;
 
 }  // namespace
-
-void HedgehogPot::OnStart() { SpriteTexturesController::ChangeTexturesAllChild(Object()); }
 
 void HedgehogPot::SetSelfPotType(int type) {
   selfPotType = type;

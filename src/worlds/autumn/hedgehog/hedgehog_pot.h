@@ -27,7 +27,6 @@ class HedgehogPot : public Component {
   bool AddMicrobe(HedgehogMicrobe& script);
 
  private:
-  void OnStart() override;
   void OnShowComplete() { isShowing = true; }
   void OnHideComplete() { Object().Destroy(); }
   float AboveView() const;

@@ -32,7 +32,7 @@ void BuildFur(SceneObject& root) {
   fur.script_HedgehogMicrobe = microbe;
 
   SceneObject& puff = root.AddChild("burst", {0, 0, kBurstInFront});
-  Skeleton& burst = Skeleton::AddTo(puff, Drawing::Get("hedgehog_bung"));
+  Skeleton& burst = AddSkeleton(puff, Drawing::Get("hedgehog_bung"));
   puff.Add<HedgehogFurBung>().selfAnim = burst;
   fur.furBungAnim = burst;
   puff.SetActive(false);

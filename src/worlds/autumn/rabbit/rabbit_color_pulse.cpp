@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/tween.h"
-#include "framework/textures/sprite_textures_controller.h"
 
 namespace pip {
 
@@ -15,7 +14,6 @@ constexpr float kDimmest = 0.5f;
 }  // namespace
 
 void RabbitColorPulse::OnEnable() {
-  SpriteTexturesController::ChangeTextures(Object());
   selfSprite->colour = Colour::White(0);
   Object().SetLocalScale({scaleTo, scaleTo, scaleTo});
   OnPulseScaleInComplete();

@@ -4,7 +4,6 @@
 
 #include "engine/camera.h"
 #include "engine/tween.h"
-#include "framework/textures/sprite_textures_controller.h"
 
 namespace pip {
 
@@ -13,8 +12,6 @@ namespace {
 constexpr float kTravelTime = 1;
 
 }  // namespace
-
-void RabbitPatch::OnStart() { SpriteTexturesController::ChangeTextures(Object()); }
 
 void RabbitPatch::SetColor(int number) { selfSprite->SetImage("patch_" + std::to_string(number)); }
 

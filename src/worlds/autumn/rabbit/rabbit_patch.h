@@ -15,7 +15,6 @@ class RabbitPatch : public Component {
   void Hide(float delay);
 
  private:
-  void OnStart() override;
   float BelowTheView() const;
 };
 

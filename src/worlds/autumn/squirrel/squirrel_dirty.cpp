@@ -1,7 +1,6 @@
 #include "worlds/autumn/squirrel/squirrel_dirty.h"
 
 #include "engine/tween.h"
-#include "framework/textures/sprite_textures_controller.h"
 #include "worlds/autumn/squirrel/squirrel_dirty_controller.h"
 
 namespace pip {
@@ -12,7 +11,6 @@ constexpr float kFlightTime = 1;
 
 }  // namespace
 
-void SquirrelDirty::OnStart() { SpriteTexturesController::ChangeTextures(Object()); }
 
 void SquirrelDirty::Move(Vec3 by) {
   tween::MoveBy(

@@ -15,7 +15,6 @@ class SquirrelDirty : public Component {
   void Move(Vec3 by);
 
  private:
-  void OnStart() override;
   void OnMoveComplete();
 
   Ref<SquirrelDirtyController> script_Parent;

@@ -1,7 +1,6 @@
 #include "worlds/autumn/squirrel/squirrel_drop.h"
 
 #include "engine/tween.h"
-#include "framework/textures/sprite_textures_controller.h"
 #include "worlds/autumn/squirrel/squirrel_watering_can_controller.h"
 
 namespace pip {
@@ -13,7 +12,6 @@ constexpr float kGrowTime = 0.35f;
 
 }  // namespace
 
-void SquirrelDrop::OnStart() { SpriteTexturesController::ChangeTextures(Object()); }
 
 void SquirrelDrop::DropDown(Vec3 target) {
   Object().SetParent(nullptr);

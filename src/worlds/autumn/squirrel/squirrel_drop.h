@@ -17,7 +17,6 @@ class SquirrelDrop : public Component {
   void DropDown(Vec3 target);
 
  private:
-  void OnStart() override;
   void OnDropDownComplete();
 
   Ref<SquirrelWateringCanController> script_ParentController;

@@ -4,7 +4,6 @@
 #include "engine/random.h"
 #include "engine/tween.h"
 #include "framework/config/config_main.h"
-#include "framework/textures/sprite_textures_controller.h"
 
 namespace pip {
 
@@ -15,7 +14,6 @@ constexpr float kCarrySpeed = 400;
 
 }  // namespace
 
-void SquirrelForestBucket::OnStart() { SpriteTexturesController::ChangeTexturesAllChild(Object()); }
 
 float SquirrelForestBucket::BelowTheView() {
   return Camera::Main().Object().Position().y - ConfigMain::CameraSize().y / 2 -

@@ -23,7 +23,6 @@ class SquirrelForestBucket : public Component {
   bool AddObject(SceneObject& obj, bool DropUpAnyCase);
 
  private:
-  void OnStart() override;
   void OnAddObjectComplete(Ref<SceneObject> obj);
   void OnPutObjectComplete() { OnSquirrelForestBucketObjectComplete(nullptr); }
   float BelowTheView();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "framework/textures/sprite_textures_controller.h"
 
 namespace pip {
 
@@ -12,7 +11,6 @@ constexpr float kGrowthPerStep = 0.002f;
 
 }  // namespace
 
-void SquirrelGroundController::OnStart() { SpriteTexturesController::ChangeTextures(selfSprite->Object()); }
 
 bool SquirrelGroundController::IsDug() const { return selfSprite->Object().LocalScale().x == kDugScale; }
 

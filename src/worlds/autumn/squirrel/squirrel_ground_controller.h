@@ -21,7 +21,6 @@ class SquirrelGroundController : public Component {
   bool CheckShovel(const SceneObject& workPoint) const;
 
  private:
-  void OnStart() override;
   void OnStep() override;
 
   bool isNeedDig = false;

@@ -6,7 +6,6 @@
 #include "engine/random.h"
 #include "engine/tween.h"
 #include "framework/config/config_main.h"
-#include "framework/textures/sprite_textures_controller.h"
 
 namespace pip {
 
@@ -28,7 +27,6 @@ constexpr Kind kRubbish{"item_bad_", 4};
 }  // namespace
 
 void SquirrelObject::OnStart() {
-  SpriteTexturesController::ChangeTextures(Object());
   startPos = Object().Position();
 }
 

@@ -86,7 +86,7 @@ void AddGarden(Autumn_Animals_Squirrel& squirrel, const Drawing& drawing, Vec2 r
 
   auto& seed = AddPiece<SquirrelGrain>(squirrel, MEDICAL_ITEMS_TYPE::grain, Garden(), "grain_1");
   SceneObject& flower = ground.Object().AddChild("flower", {0, 0, kFlowerInFront});
-  seed.flowerAnim = Skeleton::AddTo(flower, Drawing::Get("squirrel_flower"));
+  seed.flowerAnim = AddSkeleton(flower, Drawing::Get("squirrel_flower"));
 
   auto& can = AddPiece<SquirrelWateringCanController>(squirrel, MEDICAL_ITEMS_TYPE::watering_can, Garden(),
                                                       "watering_can");
