@@ -25,6 +25,12 @@ void MedicalItems::Show() { ArcOut(kLandingDrop); }
 
 void MedicalItems::ArcOut(float drop) { ArcOut(kPeak, {kLandingX, -drop}); }
 
+void MedicalItems::DropBelowBag(float drop) {
+  constexpr float kRise = 50;
+  startPos = Object().Position();
+  ArcOut({0, kRise}, {0, -drop});
+}
+
 void MedicalItems::ArcOut(Vec2 peak, Vec2 landing) {
   script_objectSizeGetter->GetObjectSize();
   const Vec2 offset = script_objectSizeGetter->Offset();
@@ -55,6 +61,11 @@ bool MedicalItems::CheckPosition() const { return IsWithin(kSpotRadius); }
 void MedicalItems::TurnTo(float degrees, float time) {
   tween::Stop(Object());
   tween::RotateTo(Object(), degrees, {.time = time, .ease = Ease::Linear});
+}
+
+void MedicalItems::TurnAtSpeed(float degrees, float speed) {
+  tween::Stop(Object());
+  tween::RotateTo(Object(), degrees, {.speed = speed, .ease = Ease::Linear});
 }
 
 bool MedicalItems::IsFullSize() const { return Distance(Object().LocalScale(), Vec3{1, 1, 1}) < kSameScale; }

@@ -1,12 +1,15 @@
 #include "worlds/autumn/autumn_scene.h"
 
 #include "journey/level/countryside.h"
+#include "worlds/autumn/wolf/wolf_template.h"
 
 namespace pip {
 
 void BuildAutumnScene() {
   constexpr Vec2 kTreeSpacing{200, 360};
-  BuildLevel(CountrysidePlan(GAME_LIST::Autumn, "autumn", kTreeSpacing));
+  WorldPlan plan = CountrysidePlan(GAME_LIST::Autumn, "autumn", kTreeSpacing);
+  plan.animals = {BuildWolf};
+  BuildLevel(plan);
 }
 
 }  // namespace pip
