@@ -1,5 +1,5 @@
-# Script: brings the resources that are used as they stand from CONTENT into RESOURCES, with the two fonts,
-# and removes those whose source has gone. Images/ and Drawings/ belong to tools/pack.
+# Script: brings the resources that are used as they stand from CONTENT into RESOURCES, with the fonts, and
+# removes those whose source has gone. Images/ and Drawings/ belong to tools/pack.
 cmake_minimum_required(VERSION 3.25)
 
 file(GLOB_RECURSE stale RELATIVE ${RESOURCES} ${RESOURCES}/*)
@@ -26,6 +26,14 @@ foreach(font ${LATIN_FONT} ${CJK_FONT})
   set(file Fonts/${name})
   bring(${font} file)
 endforeach()
+
+# The Japanese font keeps only what the Japanese texts use: the whole font is a hundred times larger.
+set(japanese Fonts/japanese.ttf)
+execute_process(COMMAND ${FONT_SUBSET} ${JAPANESE_FONT} --output-file=${RESOURCES}/${japanese}
+  --text-file=${CONTENT}/framework/i18n/Localization/ja/popupsLocalizable-ja.txt --text=0123456789+-=?
+  --drop-tables+=mort
+  COMMAND_ERROR_IS_FATAL ANY)
+list(APPEND wanted ${japanese})
 
 list(REMOVE_ITEM stale ${wanted})
 foreach(file IN LISTS stale)

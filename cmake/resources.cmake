@@ -16,6 +16,9 @@ find_file(PIP_LATIN_FONT Comfortaa-Bold.ttf REQUIRED
   PATHS ${font_folders} PATH_SUFFIXES truetype/comfortaa comfortaa TTF)
 find_file(PIP_CJK_FONT wqy-microhei.ttc REQUIRED
   PATHS ${font_folders} PATH_SUFFIXES truetype/wqy wqy-microhei wenquanyi/wqy-microhei)
+find_file(PIP_JAPANESE_FONT MTLmr3m.ttf REQUIRED
+  PATHS ${font_folders} PATH_SUFFIXES truetype/motoya-l-maruberi motoya-l-maruberi)
+find_program(PIP_FONT_SUBSET pyftsubset REQUIRED)
 
 # pip_resource_step(<name> <comment> FILES <glob>... COMMAND <argument>... DEPENDS <more>...)
 # Runs when one of the files changes, comes or goes.
@@ -36,8 +39,9 @@ add_custom_target(resources ALL)
 pip_resource_step(copy "Copying recordings, texts and fonts"
   FILES ${content}/recordings/* ${content}/framework/i18n/Localization/*
   COMMAND ${CMAKE_COMMAND} -DCONTENT=${content} -DRESOURCES=${resource_folder}
-    -DLATIN_FONT=${PIP_LATIN_FONT} -DCJK_FONT=${PIP_CJK_FONT} -P ${CMAKE_CURRENT_LIST_DIR}/copy_resources.cmake
-  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/copy_resources.cmake ${PIP_LATIN_FONT} ${PIP_CJK_FONT})
+    -DLATIN_FONT=${PIP_LATIN_FONT} -DCJK_FONT=${PIP_CJK_FONT} -DJAPANESE_FONT=${PIP_JAPANESE_FONT}
+    -DFONT_SUBSET=${PIP_FONT_SUBSET} -P ${CMAKE_CURRENT_LIST_DIR}/copy_resources.cmake
+  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/copy_resources.cmake ${PIP_LATIN_FONT} ${PIP_CJK_FONT} ${PIP_JAPANESE_FONT})
 
 pip_resource_step(pack "Packing drawings"
   FILES ${content}/*.svg ${content}/*.clips

@@ -1,5 +1,6 @@
 #include "engine/device.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/internal/runtime.h"
@@ -18,8 +19,23 @@ void StartBusyIndicator() { Runtime::Get().busy = true; }
 void StopBusyIndicator() { Runtime::Get().busy = false; }
 bool IsBusy() { return Runtime::Get().busy; }
 
+namespace {
+
+// A scheme is a letter, then letters, digits, "+", "-" or ".", then a colon. A link without one could be
+// taken for a file of that name, and one beginning with "-" for an option.
+bool HasScheme(std::string_view url) {
+  const auto colon = url.find(':');
+  if (colon == 0 || colon == url.npos || !std::isalpha(static_cast<unsigned char>(url.front()))) return false;
+  return std::ranges::all_of(url.substr(0, colon), [](const char letter) {
+    return std::isalnum(static_cast<unsigned char>(letter)) || letter == '+' || letter == '-' ||
+           letter == '.';
+  });
+}
+
+}  // namespace
+
 void OpenUrl(const std::string& url) {
-  if (url.empty() || url.starts_with('-')) return LogError("Refused to open \"" + url + "\"");
+  if (!HasScheme(url)) return LogError("Refused to open \"" + url + "\"");
   Runtime::Get().platform.OpenUrl(url);
 }
 

@@ -25,7 +25,7 @@ void StartBusyIndicator();
 void StopBusyIndicator();
 bool IsBusy();
 
-// Hands a link to the system. An empty one, or one that could pass for an option, is refused and logged.
+// Hands a link to the system. One without a scheme, such as a bare identifier, is refused and logged.
 void OpenUrl(const std::string& url);
 
 // Escapes text for a query string; a blank becomes "+".

@@ -99,6 +99,12 @@ void SceneObject::SetRotation(float degrees) {
   SetLocalRotation(parent_ ? (degrees - parent_->Rotation()) * parent_->Handedness() : degrees);
 }
 
+void SceneObject::RotateAround(Vec2 point, float degrees) {
+  const Affine turn = Affine::From({}, degrees, {1, 1});
+  SetPosition(point + turn.Direction(Position().xy() - point));
+  SetRotation(Rotation() + degrees);
+}
+
 Vec3 SceneObject::WorldScale() const {
   if (!parent_) return scale_;
   const Vec3 inherited = parent_->WorldScale();

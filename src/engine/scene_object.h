@@ -53,6 +53,8 @@ class SceneObject final : public Entity {
   void SetRotation(float degrees);
   float LocalRotation() const { return rotation_; }
   void SetLocalRotation(float degrees) { rotation_ = WrapDegrees(degrees); }
+  // Turns it anticlockwise about a point of the world, carrying it round as a rigid body: keeps z.
+  void RotateAround(Vec2 point, float degrees);
 
   Vec3 WorldScale() const;
   Vec3 LocalScale() const { return scale_; }

@@ -97,12 +97,22 @@ void MoveFrom(SceneObject& object, Axes origin, Options options) {
 
 void MoveBy(SceneObject& object, Axes amount, Options options) {
   Runner().Add(object, Kind::Move, std::move(options), [shift = Over(amount, {}), &object] {
-    return Motion{Length(shift), [shift, &object](float now, float before) {
-                    // Only the shift is taken into the parent's space, so the place gathers no rounding.
-                    const Vec3 step = shift * (now - before);
+    // The place is written as where the pass began plus the share of the shift done, so that it ends on that
+    // sum exactly. When something else has moved the object, or its parent now turns or scales it otherwise,
+    // the beginning is taken again from where it stands.
+    return Motion{Length(shift), [shift, &object, begun = false, base = Vec3{}, written = Vec3{},
+                                  inParent = Vec3{}, last = 0.f](float now, float before) mutable {
                     Affine parent = object.Parent() ? object.Parent()->LocalToWorld() : Affine{};
                     parent.origin = {};
-                    object.SetLocalPosition(object.LocalPosition() + Vec3{parent.Inverse(step.xy()), step.z});
+                    const Vec3 share{parent.Inverse(shift.xy()), shift.z};
+                    const Vec3 present = object.LocalPosition();
+                    if (!begun || before != last || present != written || share != inParent)
+                      base = present - share * before;
+                    written = base + share * now;
+                    object.SetLocalPosition(written);
+                    begun = true;
+                    inParent = share;
+                    last = now;
                   }};
   });
 }

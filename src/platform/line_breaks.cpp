@@ -8,6 +8,7 @@ namespace {
 constexpr std::u32string_view kNeverFirst =
     U" !?:;,.)»、。，．！？：；）」』】》”…・ー～々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
 constexpr std::u32string_view kNeverLast = U"(«（「『【《“";
+constexpr std::u32string_view kPhraseEnds = U"、。，．！？：；」』）】》”　";
 
 // Ideographs, kana and their punctuation, which are written without blanks.
 bool IsUnspaced(char32_t c) { return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF); }
@@ -18,20 +19,25 @@ std::u32string_view Trimmed(std::u32string_view line) {
   return line;
 }
 
-bool MayBreak(std::u32string_view before, char32_t next) {
+bool MayBreak(std::u32string_view before, char32_t next, Unspaced unspaced) {
   const std::u32string_view written = Trimmed(before);
   if (written.empty() || kNeverLast.find(written.back()) != kNeverLast.npos) return false;
   if (kNeverFirst.find(next) != kNeverFirst.npos) return false;
-  return before.back() == U' ' || IsUnspaced(before.back()) || IsUnspaced(next);
+  if (before.back() == U' ') return true;
+  const bool unspacedBefore = IsUnspaced(before.back());
+  const bool unspacedNext = IsUnspaced(next);
+  if (!unspacedBefore && !unspacedNext) return false;
+  if (unspaced == Unspaced::Anywhere || unspacedBefore != unspacedNext) return true;
+  return kPhraseEnds.find(before.back()) != kPhraseEnds.npos;
 }
 
 // How much of the paragraph goes on its first line.
 std::size_t FirstLineLength(std::u32string_view paragraph,
-                            const std::function<bool(std::u32string_view)>& fits) {
+                            const std::function<bool(std::u32string_view)>& fits, Unspaced unspaced) {
   std::size_t length = 0;
   for (std::size_t end = 1; end <= paragraph.size(); ++end) {
     const std::u32string_view line = paragraph.substr(0, end);
-    if (end < paragraph.size() && !MayBreak(line, paragraph[end])) continue;
+    if (end < paragraph.size() && !MayBreak(line, paragraph[end], unspaced)) continue;
     if (length > 0 && !fits(Trimmed(line))) break;
     length = end;
   }
@@ -40,11 +46,14 @@ std::size_t FirstLineLength(std::u32string_view paragraph,
 
 }  // namespace
 
+bool HasUnspaced(std::u32string_view text) { return std::ranges::any_of(text, IsUnspaced); }
+
 std::vector<std::u32string> BreakLines(std::u32string_view text,
-                                       const std::function<bool(std::u32string_view)>& fits) {
+                                       const std::function<bool(std::u32string_view)>& fits,
+                                       Unspaced unspaced) {
   std::vector<std::u32string> lines;
   while (!text.empty()) {
-    const std::size_t length = FirstLineLength(text.substr(0, text.find(U'\n')), fits);
+    const std::size_t length = FirstLineLength(text.substr(0, text.find(U'\n')), fits, unspaced);
     lines.emplace_back(Trimmed(text.substr(0, length)));
     text.remove_prefix(length);
     if (text.starts_with(U'\n')) text.remove_prefix(1);

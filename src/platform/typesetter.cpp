@@ -13,6 +13,8 @@ namespace {
 constexpr float kLineHeight = 1.3f;
 constexpr float kBaseline = 1.0f;
 constexpr float kShrinkStep = 0.95f;
+// Chinese and Japanese break best after a phrase; it is worth letters this much smaller.
+constexpr float kLeastSizeForPhrases = 0.85f;
 
 std::u32string FromUtf8(const std::string& text) {
   const sdl::Owned<char, SDL_free> wide(SDL_iconv_string("UTF-32LE", "UTF-8", text.c_str(), text.size() + 1));
@@ -24,6 +26,11 @@ void AppendUtf8(std::string& text, char32_t c) {
   const int followers = (c >= 0x80) + (c >= 0x800) + (c >= 0x10000);
   text += static_cast<char>(kLeads[followers] | c >> 6 * followers);
   for (int i = followers - 1; i >= 0; --i) text += static_cast<char>(0x80 | (c >> 6 * i & 0x3F));
+}
+
+// Japanese is written with kana, which Chinese never uses.
+bool HasKana(std::u32string_view text) {
+  return std::ranges::any_of(text, [](char32_t c) { return c >= 0x3041 && c <= 0x30FF && c != 0x30FB; });
 }
 
 // Lays the glyphs' coverage on the image as premultiplied white.
@@ -54,7 +61,9 @@ Typesetter::~Typesetter() {
 }
 
 Image Typesetter::Draw(const TextLayout& layout) {
-  const std::vector<std::u32string> lines = Fit(FromUtf8(layout.text), layout);
+  const std::u32string text = FromUtf8(layout.text);
+  Begin(text);
+  const std::vector<std::u32string> lines = Fit(text, layout);
   const Vec2 extent = Extent(lines);
   Image image{ImageSide(extent.x, layout.box.x), ImageSide(extent.y, layout.box.y), {}};
   image.pixels.resize(std::size_t{4} * image.width * image.height);
@@ -73,8 +82,12 @@ Image Typesetter::Draw(const TextLayout& layout) {
 }
 
 bool Typesetter::Covers(const std::string& text) {
-  return std::ranges::all_of(FromUtf8(text), [this](char32_t c) { return c == U'\n' || FontWith(c); });
+  const std::u32string wide = FromUtf8(text);
+  Begin(wide);
+  return std::ranges::all_of(wide, [this](char32_t c) { return c == U'\n' || FontWith(c); });
 }
+
+void Typesetter::Begin(const std::u32string& text) { japanese_ = HasKana(text); }
 
 TTF_Font* Typesetter::Ready(Face& face) {
   if (!face.tried) {
@@ -90,6 +103,7 @@ TTF_Font* Typesetter::Ready(Face& face) {
 
 TTF_Font* Typesetter::FontWith(char32_t character) {
   for (Face& face : faces_) {
+    if (&face == &faces_[kJapaneseFace] && !japanese_) continue;
     TTF_Font* font = Ready(face);
     if (font && TTF_GlyphIsProvided32(font, character)) return font;
   }
@@ -119,7 +133,8 @@ int Typesetter::Width(std::u32string_view line) {
 }
 
 std::vector<std::u32string> Typesetter::Wrap(std::u32string_view text, int width) {
-  return BreakLines(text, [&](std::u32string_view line) { return Width(line) <= width; });
+  return BreakLines(
+      text, [&](std::u32string_view line) { return Width(line) <= width; }, unspaced_);
 }
 
 Vec2 Typesetter::Extent(const std::vector<std::u32string>& lines) {
@@ -128,8 +143,21 @@ Vec2 Typesetter::Extent(const std::vector<std::u32string>& lines) {
   return {static_cast<float>(widest), kLineHeight * size_ * lines.size()};
 }
 
-// Leaves size_ at the size that the lines were broken for.
 std::vector<std::u32string> Typesetter::Fit(std::u32string_view text, const TextLayout& layout) {
+  unspaced_ = Unspaced::Anywhere;
+  std::vector<std::u32string> lines = FitAt(text, layout);
+  if (!HasUnspaced(text)) return lines;
+  const int anywhere = size_;
+  unspaced_ = Unspaced::AfterPhrases;
+  std::vector<std::u32string> phrases = FitAt(text, layout);
+  if (size_ >= kLeastSizeForPhrases * anywhere) return phrases;
+  unspaced_ = Unspaced::Anywhere;
+  size_ = anywhere;
+  return lines;
+}
+
+// Leaves size_ at the size that the lines were broken for.
+std::vector<std::u32string> Typesetter::FitAt(std::u32string_view text, const TextLayout& layout) {
   size_ = std::max(1, static_cast<int>(std::min(layout.size + 0.5f, layout.box.y / kLineHeight)));
   for (;; size_ = static_cast<int>(size_ * kShrinkStep)) {
     std::vector<std::u32string> lines = Wrap(text, static_cast<int>(layout.box.x));

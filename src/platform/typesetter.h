@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/platform.h"
+#include "platform/line_breaks.h"
 #include "platform/sdl.h"
 
 namespace pip {
@@ -41,17 +42,25 @@ class Typesetter {
     int ascent = 0;  // from the top of its picture to the baseline; an accent can rise above the font's own
   };
 
+  void Begin(const std::u32string& text);
   TTF_Font* Ready(Face& face);
   TTF_Font* FontWith(char32_t character);
   std::vector<Run> Runs(std::u32string_view line);
   int Width(std::u32string_view line);
   std::vector<std::u32string> Wrap(std::u32string_view text, int width);
   Vec2 Extent(const std::vector<std::u32string>& lines);
+  // Leaves size_ and unspaced_ as the lines were broken.
   std::vector<std::u32string> Fit(std::u32string_view text, const TextLayout& layout);
+  std::vector<std::u32string> FitAt(std::u32string_view text, const TextLayout& layout);
   std::vector<std::u32string> Balance(std::u32string_view text, std::vector<std::u32string> lines);
 
   std::filesystem::path folder_;
-  std::array<Face, 2> faces_{{{"Fonts/Comfortaa-Bold.ttf"}, {"Fonts/wqy-microhei.ttc"}}};
+  // The Japanese face serves only Japanese text: Chinese shares most of its characters, in other shapes.
+  std::array<Face, 3> faces_{
+      {{"Fonts/Comfortaa-Bold.ttf"}, {"Fonts/japanese.ttf"}, {"Fonts/wqy-microhei.ttc"}}};
+  static constexpr std::size_t kJapaneseFace = 1;
+  bool japanese_ = false;  // whether the text in hand is Japanese
+  Unspaced unspaced_ = Unspaced::Anywhere;
   int size_ = 1;  // pixels; what the measuring and drawing calls use
 };
 

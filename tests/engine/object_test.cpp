@@ -140,6 +140,29 @@ TEST_F(ObjectTest, ReparentingKeepsTheWorldPoseUnderAMirroredParent) {
   EXPECT_TRUE(std::isfinite(Length(child.LocalPosition()) + Length(child.LocalScale())));
 }
 
+TEST_F(ObjectTest, TurningAboutAPointCarriesTheObjectRoundWholeUnderAnyParent) {
+  SceneObject& mirrored = NewObject("mirrored", {-40, 30, 0});
+  mirrored.SetLocalScale({-0.5f, 0.5f, 1});
+  mirrored.SetRotation(25);
+  for (SceneObject* parent : {static_cast<SceneObject*>(nullptr), &mirrored}) {
+    SCOPED_TRACE(parent ? "under a mirrored parent" : "at the root");
+    SceneObject& cub = NewObject("cub", {110, 0, -4});
+    cub.SetParent(parent);
+    cub.SetRotation(10);
+    SceneObject& ear = cub.AddChild("ear");
+    ear.SetPosition(Vec2{110, 20});
+
+    cub.RotateAround({100, 0}, 90);
+    EXPECT_NEAR(Distance(cub.Position(), {100, 10, -4}), 0, 1e-3);
+    EXPECT_NEAR(cub.Rotation(), 100, 1e-3);
+    EXPECT_NEAR(Distance(ear.Position().xy(), {80, 10}), 0, 1e-3);
+
+    cub.RotateAround({100, 0}, -450);
+    EXPECT_NEAR(Distance(cub.Position(), {110, 0, -4}), 0, 1e-3);
+    EXPECT_NEAR(cub.Rotation(), 10, 1e-3);
+  }
+}
+
 TEST_F(ObjectTest, InvocationsKeepOrderAreNotMergedAndCancelByMethod) {
   Probe& a = Started("a");
   Probe& b = Started("b");

@@ -44,6 +44,20 @@ TEST_F(StorageTest, DamagedPreferencesCostOnlyTheDamagedLines) {
   EXPECT_FALSE(preferences::GetString("bad") || preferences::GetInt("huge") || preferences::GetInt("cut"));
 }
 
+TEST_F(StorageTest, PreferencesWrittenWithAByteOrderMarkOrCarriageReturnsAreRead) {
+  preferences::Save();
+  for (const std::string_view text : {"\xEF\xBB\xBF"
+                                      "first=1\nlast=2\n",
+                                      "first=1\r\nlast=2\r\n",
+                                      "\xEF\xBB\xBF"
+                                      "first=1\r\nlast=2\r\n"}) {
+    std::ofstream(options.device.preferencesFile) << text;
+    Restart();
+    EXPECT_EQ(preferences::GetInt("first"), 1) << text;
+    EXPECT_EQ(preferences::GetInt("last"), 2) << text;
+  }
+}
+
 TEST_F(StorageTest, UnwritablePreferencesAreReportedAndKeptForTheRun) {
   std::ofstream(Scratch() / "home") << "a file where the folder should be";
   preferences::SetInt("count", 1);
@@ -65,6 +79,26 @@ TEST_F(StorageTest, AKillDuringASaveLeavesAWholeFile) {
     Restart();
     ASSERT_TRUE(preferences::GetString("ballast") == ballast) << "round " << round;
   }
+  // Each start clears the drafts of the killed savers.
+  for (const auto& entry : std::filesystem::directory_iterator(Scratch() / "home")) {
+    EXPECT_EQ(entry.path().filename(), "preferences");
+  }
+}
+
+TEST_F(StorageTest, AStartKeepsTheDraftsOfGamesThatStillRun) {
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  preferences::Save();
+  const std::filesystem::path file = options.device.preferencesFile;
+  const auto draft = [&file](const std::string& writer) { return file.string() + ".new" + writer; };
+  for (const std::string& writer : {std::to_string(gone), std::to_string(getpid()), std::string("x1")}) {
+    std::ofstream(draft(writer)) << "half=";
+  }
+  Restart();
+  EXPECT_FALSE(std::filesystem::exists(draft(std::to_string(gone))));
+  EXPECT_TRUE(std::filesystem::exists(draft(std::to_string(getpid()))));
+  EXPECT_TRUE(std::filesystem::exists(draft("x1")));
 }
 
 TEST_F(StorageTest, ResourcesStayInTheirFolderAndGarbledOnesCountAsMissing) {
@@ -92,10 +126,18 @@ TEST_F(StorageTest, ResourcesStayInTheirFolderAndGarbledOnesCountAsMissing) {
   EXPECT_FALSE(image->asset);
 }
 
-TEST_F(StorageTest, LinksThatLookLikeOptionsAreRefused) {
-  device::OpenUrl("--help");
-  device::OpenUrl("mailto:?subject=" + device::EscapeUrl("a b+é&"));
-  EXPECT_THAT(platform->OpenedUrls(), ::testing::ElementsAre("mailto:?subject=a+b%2B%C3%A9%26"));
+TEST_F(StorageTest, OnlyLinksWithASchemeAreOpened) {
+  for (const char* refused : {"--help", "", "org.example.game", "-x:y", "1a:b", ":x", "docs/a:b", "a b:c"}) {
+    device::OpenUrl(refused);
+  }
+  const std::string mail = "mailto:?subject=" + device::EscapeUrl("a b+é&");
+  for (const std::string& opened :
+       {mail, std::string("appmarket://details?id=x"), std::string("a.b-c+d:e")}) {
+    device::OpenUrl(opened);
+  }
+  EXPECT_THAT(platform->OpenedUrls(), ::testing::ElementsAre("mailto:?subject=a+b%2B%C3%A9%26",
+                                                             "appmarket://details?id=x", "a.b-c+d:e"));
+  EXPECT_THAT(errors, ::testing::SizeIs(8));
 }
 
 }  // namespace

@@ -99,6 +99,24 @@ TEST_F(TweenTest, WorldMovesIgnoreTheParentsScaleAndSurviveReparenting) {
   EXPECT_NEAR(X(), 140, 1e-3);
 }
 
+// A walker that paces to and fro by a fixed step must come back to its very spot, or it drifts off its ledge.
+TEST_F(TweenTest, MovesByEndExactlyOnTheirStartPlusTheirAmount) {
+  for (const Vec3 start : {Vec3{0, 0, 0}, {13125.5f, -355, -5.2f}, {-175.25f, 40.75f, 0.3f}}) {
+    SCOPED_TRACE(start.x);
+    object.SetPosition(start);
+    const auto walk = [&](float step) {
+      tween::MoveBy(object, {.x = step, .y = step / 4}, {.time = 1.8f, .ease = Ease::Linear});
+      Run(2);
+    };
+    for (int trip = 0; trip < 16; ++trip) {
+      walk(100);
+      EXPECT_EQ(object.Position(), (start + Vec3{100, 25, 0}));
+      walk(-100);
+      EXPECT_EQ(object.Position(), start);
+    }
+  }
+}
+
 TEST_F(TweenTest, RotateToGoesTheShortestWayAndARepeatedTurnNeverJumps) {
   object.SetRotation(10);
   tween::RotateTo(object, 330, {.speed = 40, .ease = Ease::Linear});

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <numeric>
@@ -23,6 +24,22 @@ TEST(LineBreaks, FallWhereAReaderExpectsThem) {
   };
   for (const auto& [text, lines] : cases) {
     EXPECT_EQ(BreakLines(text, [](std::u32string_view line) { return line.size() <= 5; }), lines);
+  }
+}
+
+TEST(LineBreaks, CanKeepChineseAndJapanesePhrasesWhole) {
+  const struct {
+    std::u32string text;
+    std::size_t room;
+    std::vector<std::u32string> lines;
+  } cases[] = {
+      {U"気に入りましたか？よろしければ", 12, {U"気に入りましたか？", U"よろしければ"}},
+      {U"おわります。はい", 5, {U"おわります。", U"はい"}},
+      {U"请给这Pip", 5, {U"请给这", U"Pip"}},
+  };
+  for (const auto& [text, room, lines] : cases) {
+    const auto fits = [room](std::u32string_view line) { return line.size() <= room; };
+    EXPECT_EQ(BreakLines(text, fits, Unspaced::AfterPhrases), lines);
   }
 }
 
@@ -69,6 +86,22 @@ TEST(Typesetter, HasEveryGlyphOfTheGamesTexts) {
     for (std::string line; std::getline(file, line);) EXPECT_TRUE(typesetter.Covers(line)) << line;
   }
   EXPECT_GT(files, 0);
+}
+
+TEST(Typesetter, SetsJapaneseInAJapaneseFontAndChineseInAnother) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("fonts" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder / "Fonts");
+  for (const char* font : {"Fonts/Comfortaa-Bold.ttf", "Fonts/japanese.ttf"}) {
+    std::filesystem::copy_file(BuiltResources() / font, folder / font);
+  }
+  {
+    Typesetter withoutChinese(folder);
+    std::ifstream file(BuiltResources() / "Localization/ja/popupsLocalizable-ja.txt");
+    for (std::string line; std::getline(file, line);) EXPECT_TRUE(withoutChinese.Covers(line)) << line;
+    EXPECT_FALSE(withoutChinese.Covers("你真的要退出这个游戏吗？"));
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(Typesetter, GivesAnImageForAnyLayout) {

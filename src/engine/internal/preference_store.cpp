@@ -1,7 +1,9 @@
 #include "engine/internal/preference_store.h"
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <optional>
@@ -34,13 +36,40 @@ bool WriteToDisk(const std::filesystem::path& file, const std::string& text) {
   return std::fclose(out) == 0 && written;
 }
 
+constexpr std::string_view kDraftMark = ".new";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::filesystem::path DraftOf(const std::filesystem::path& file, pid_t writer) {
+  return file.string() + std::string(kDraftMark) + std::to_string(writer);
+}
+
+// A game that was killed while it saved leaves its draft behind. Drafts of games that still run are theirs.
+void ClearDeadDrafts(const std::filesystem::path& file) {
+  const std::string prefix = file.filename().string() + std::string(kDraftMark);
+  std::error_code failure;
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), failure)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    pid_t writer = 0;
+    const char* digits = name.data() + prefix.size();
+    const auto [end, error] = std::from_chars(digits, name.data() + name.size(), writer);
+    if (error != std::errc() || end != name.data() + name.size() || writer <= 0) continue;
+    if (kill(writer, 0) == 0 || errno != ESRCH) continue;
+    std::filesystem::remove(entry.path(), failure);
+  }
+}
+
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
-  const std::string text = ReadFile(file_).value_or("");
+  if (!file_.empty()) ClearDeadDrafts(file_);
+  std::string text = ReadFile(file_).value_or("");
+  // Files edited by hand elsewhere may begin with a byte-order mark and end their lines with CR LF.
+  if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
   // A last line without its line feed was cut short, and is left out.
   for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-    const std::string_view line(text.data() + start, end - start);
+    std::string_view line(text.data() + start, end - start);
+    if (line.ends_with('\r')) line.remove_suffix(1);
     const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos) continue;
     const auto key = Unescape(line.substr(0, equals));
@@ -57,7 +86,7 @@ bool PreferenceStore::Save() const {
 
   std::error_code failure;
   std::filesystem::create_directories(file_.parent_path(), failure);
-  const std::filesystem::path draft = file_.string() + ".new" + std::to_string(getpid());
+  const std::filesystem::path draft = DraftOf(file_, getpid());
   if (WriteToDisk(draft, text) && std::rename(draft.c_str(), file_.c_str()) == 0) return true;
   std::filesystem::remove(draft, failure);
   return false;

@@ -115,7 +115,7 @@ void MovingObjectController::Move(Vec2 screen) {
   if (!moveObject || delta == Vec2{}) return;
 
   const Vec3 from = moveObject->Position();
-  const Vec3 to = OnMovePosition({from.xy() + delta, isUseZorderItem ? from.z : kDragZ});
+  const Vec3 to = OnMovePosition({from.xy() + delta, isUseZorderItem ? from.z : depth::kDragged});
   if (!moveObject) return;  // the hook let go
 
   moveObject->SetPosition(Vec3{isObjectUnderTap ? Glide(to.xy(), finger, delta) : to.xy(), to.z});

@@ -6,6 +6,7 @@
 #include "framework/input/touch_type.h"
 #include "framework/motion/object_size_getter.h"
 #include "framework/motion/position_hook.h"
+#include "framework/stage/depth.h"
 
 namespace pip {
 
@@ -31,9 +32,6 @@ class MovingObjectController : public Component {
   using actionController = Callback<>;
   using actionMovePosition = PositionHook;
   using ObjectList = std::vector<Ref<SceneObject>>;
-
-  // Where a dragged object is put unless it keeps its own z.
-  static constexpr float kDragZ = -10;
 
   // Sprites and skeletons count on and below a listed object; a collider is its own SolidBox.
   MOVE_TOUCH_TYPE touchType = MOVE_TOUCH_TYPE::touchTestBy_none;
@@ -94,7 +92,7 @@ class MovingObjectController : public Component {
   // A screen point.
   Vec2 GetCurrentTouchPosition() const;
   // The last press, in the world.
-  Vec3 GetTouchPosition() const { return {touch.xy(), kDragZ}; }
+  Vec3 GetTouchPosition() const { return {touch.xy(), depth::kDragged}; }
 
  private:
   void OnStep() override;

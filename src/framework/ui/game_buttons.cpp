@@ -2,6 +2,7 @@
 
 #include "engine/tween.h"
 #include "framework/config/config_main.h"
+#include "framework/stage/depth.h"
 #include "framework/textures/sprite_textures_controller.h"
 
 namespace pip {
@@ -9,7 +10,6 @@ namespace pip {
 namespace {
 
 constexpr float kMargin = 10;
-constexpr float kDepthFromCamera = 5;
 constexpr float kSlideSpeed = 200;
 
 }  // namespace
@@ -30,7 +30,7 @@ void GameButtons::SetPosition() {
   const Vec2 corner = (ConfigMain::CameraSize() - selfSprite->Bounds().Size()) / 2;
   const float x = corner.x - kMargin - ConfigMain::SafeAres().x;
   Object().SetLocalPosition(
-      {buttonType == POPUP_BUTTONS_TYPE::back ? -x : x, corner.y - kMargin, kDepthFromCamera});
+      {buttonType == POPUP_BUTTONS_TYPE::back ? -x : x, corner.y - kMargin, depth::kCornerButtonsFromCamera});
 }
 
 void GameButtons::Show() {

@@ -5,6 +5,7 @@
 #include "engine/random.h"
 #include "engine/tween.h"
 #include "framework/audio/play.h"
+#include "framework/stage/depth.h"
 #include "framework/textures/sprite_textures_controller.h"
 
 namespace pip {
@@ -16,7 +17,6 @@ constexpr int kCandyImages = 8;
 constexpr int kColumns = 4;
 constexpr Vec2 kFirstPlace{-280, 150};
 constexpr Vec2 kSpacing{180, -100};
-constexpr float kGiftZ = -0.1f;
 constexpr float kSlideTime = 1;
 
 }  // namespace
@@ -42,7 +42,7 @@ void GiftBoxController::Fill() {
     sprite.SetImage(ImageName(number));
     const Vec2 cell{static_cast<float>(i % kColumns), static_cast<float>(i / kColumns)};
     gift.SetParent(Object());
-    gift.SetLocalPosition({kFirstPlace + kSpacing * cell, kGiftZ});
+    gift.SetLocalPosition({kFirstPlace + kSpacing * cell, -depth::kStep});
     list_GiftItems.push_back(gift);
     script_MovingObjectController->AddObjectToList(gift);
   }

@@ -7,14 +7,13 @@
 #include "framework/audio/play.h"
 #include "framework/config/config_main.h"
 #include "framework/i18n/localization.h"
+#include "framework/stage/depth.h"
 #include "framework/textures/sprite_textures_controller.h"
 
 namespace pip {
 
 namespace {
 
-constexpr float kDepthFromCamera = 3;
-constexpr float kDimmingBehind = 0.1f;
 constexpr float kSlideTime = 0.5f;
 constexpr float kSlideOutExtra = 30;  // takes along what sticks out above the background
 
@@ -45,7 +44,7 @@ void PopUp_Controller::Show() {
   }
   OnPopUpHide = nullptr;
   isPopUpOpen = isOpen = true;
-  isPopUpHide = hasSlidIn = false;
+  isPopUpHide = hasBegunToSlide = false;
   Object().SetPosition(Camera::Main().Position().xy() + Vec2{0, 2 * OffViewDistance()});
   Object().SetActive(true);
   if (buttonClose) buttonClose->OnButtonClick = Call(&PopUp_Controller::OnButtonCloseClick);
@@ -53,27 +52,28 @@ void PopUp_Controller::Show() {
 }
 
 void PopUp_Controller::ShowStart() {
-  hasSlidIn = true;
   Object().SetActive(true);
   clocks::SetTimeScale(0);
   PlaySound(SOUND_TYPE::PopUp_Show);
-  Object().SetPosition(Camera::Main().Position() + Vec3{0, 0, kDepthFromCamera});
-  if (script_PopUp_FadeController)
-    script_PopUp_FadeController->FadeIn(Object().Position().z + kDimmingBehind);
+  Object().SetPosition(Camera::Main().Position() + Vec3{0, 0, depth::kPopUpsFromCamera});
+  if (script_PopUp_FadeController) script_PopUp_FadeController->FadeIn(Object().Position().z + depth::kStep);
   tween::MoveFrom(Object(), {.y = OffViewDistance()},
                   {.time = kSlideTime,
                    .ease = Ease::OutBack,
                    .ignoreTimeScale = true,
-                   .onStart = Call(&PopUp_Controller::OnShowStart),
+                   .onStart = Call(&PopUp_Controller::BeginToSlide),
                    .onUpdate = Call(&PopUp_Controller::OnShowUpdate),
                    .onComplete = Call(&PopUp_Controller::OnShowComplete)});
 }
 
+// Until the slide-in has begun, a subclass has not set itself up for this showing, so there is nothing to
+// slide out: the pop-up ends in the call.
 void PopUp_Controller::Hide() {
   if (isPopUpHide || !isOpen) return;
   isPopUpHide = true;
-  if (!hasSlidIn) {
+  if (!hasBegunToSlide) {
     CancelInvoke(&PopUp_Controller::ShowStart);
+    tween::Stop(Object());
     OnHideComplete();
     return;
   }
@@ -83,6 +83,11 @@ void PopUp_Controller::Hide() {
                  .ease = Ease::InBack,
                  .ignoreTimeScale = true,
                  .onComplete = Call(&PopUp_Controller::OnHideComplete)});
+}
+
+void PopUp_Controller::BeginToSlide() {
+  hasBegunToSlide = true;
+  OnShowStart();
 }
 
 void PopUp_Controller::HideAndRaise(const actionPopUpEvent& event) {

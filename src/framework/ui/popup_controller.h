@@ -38,7 +38,8 @@ class PopUp_Controller : public Component {
   void OnStep() override;
   void OnDestroy() override;
 
-  // Subclasses fill in their texts here.
+  // Subclasses fill in their texts and set up each showing here. A pop-up closed before this has run ends
+  // at once.
   virtual void OnShowStart() {}
   virtual void OnShowUpdate() {}
   virtual void OnShowComplete() { OnPopUpShow(*this); }
@@ -55,13 +56,16 @@ class PopUp_Controller : public Component {
   static std::string FlowingText(const std::string& key);
 
   bool isPopUpHide = false;  // the slide-out has begun
+  // In this showing, OnShowStart has run.
+  bool HasBegunToSlide() const { return hasBegunToSlide; }
 
  private:
+  void BeginToSlide();
   void LetGameGoOn();
   float OffViewDistance() const;
 
   bool isOpen = false;  // this is the one that isPopUpOpen speaks of
-  bool hasSlidIn = false;
+  bool hasBegunToSlide = false;
 };
 
 }  // namespace pip

@@ -38,15 +38,14 @@ void PopUp_ParentLock::OnNumBtnClick(ButtonsMain& button) {
   decisionStr += button.Object().name;
   decisionTxt->text = decisionStr;
 
-  int answer = 0;
-  std::from_chars(decisionStr.data(), decisionStr.data() + decisionStr.size(), answer);
-  ApplyBtnDisable(answer != num1 + num2);
+  ApplyBtnDisable(!IsAnswerRight());
   ZerroTtnDisable(false);
   if (decisionStr.size() >= kLongestAnswer) NumBtnDisable(true);
 }
 
+// Whatever the state of the buttons, only the sum opens the gate.
 void PopUp_ParentLock::OnApplyBtnClick(ButtonsMain&) {
-  if (isApplyButtonClick) return;
+  if (isApplyButtonClick || !IsAnswerRight()) return;
   PlaySound(SOUND_TYPE::Button_Button_Tap);
   isApplyButtonClick = true;
   HideAndRaise(OnPopUpParentLockApply);
@@ -56,6 +55,14 @@ void PopUp_ParentLock::OnEscBtnClick(ButtonsMain&) {
   PlaySound(SOUND_TYPE::Button_Button_Tap);
   ClearAnswer();
   ZerroTtnDisable(true);
+}
+
+bool PopUp_ParentLock::IsAnswerRight() const {
+  if (!HasBegunToSlide()) return false;  // no sum has been drawn for this showing
+  int answer = 0;
+  const char* end = decisionStr.data() + decisionStr.size();
+  const auto [parsed, error] = std::from_chars(decisionStr.data(), end, answer);
+  return error == std::errc() && parsed == end && answer == num1 + num2;
 }
 
 void PopUp_ParentLock::ClearAnswer() {

@@ -28,6 +28,7 @@ class PopUp_ParentLock : public PopUp_Controller {
   void OnNumBtnClick(ButtonsMain& button);
   void OnApplyBtnClick(ButtonsMain& button);
   void OnEscBtnClick(ButtonsMain& button);
+  bool IsAnswerRight() const;
   void ClearAnswer();
   void ApplyBtnDisable(bool flag);
   void NumBtnDisable(bool flag);

@@ -86,6 +86,7 @@ void BuildParentLockPopUp(SceneObject& root) {
   }
   gate.escBtn = AddButton(root, "key_clear", "gate_clear");
   gate.applyBtn = AddButton(root, "Button_ApplyDisable", "gate_apply");
+  gate.applyBtn->isDisable = true;  // until the sum has been typed
 }
 
 void BuildExitPopUp(SceneObject& root) {

@@ -45,6 +45,18 @@ void AnimalsGeneral::OnMovingObjectTouchUp() {
   if (MedicalMain* item = grabbed ? grabbed->Get<MedicalMain>() : nullptr) ItemMoveStartPosStart(*item);
 }
 
+SceneObject* AnimalsGeneral::LetGo() {
+  SceneObject* held = script_MovingObjectController->GetMoveObject();
+  if (held) script_MovingObjectController->SetMovingObjectNull();
+  return held;
+}
+
+SceneObject* AnimalsGeneral::LetGoAtGrabDepth() {
+  SceneObject* held = LetGo();
+  if (held) held->SetZ(script_MovingObjectController->GetMoveObjectStartPosition().z);
+  return held;
+}
+
 void AnimalsGeneral::ShowItemNext() {
   if (list_ShowFunction.empty()) return;
   list_ShowFunction.front()();

@@ -41,6 +41,11 @@ class AnimalsGeneral : public Component {
   virtual void OnMovingObjectTouchUp();
   virtual void OnTouchableObjectTouchDown() {}
 
+  // Ends the grab that a release ends, and gives what was held, or none.
+  SceneObject* LetGo();
+  // The same, and puts what was held back at the depth where it was picked up.
+  SceneObject* LetGoAtGrabDepth();
+
   // Runs the first step, and then takes it off the queue.
   void ShowItemNext();
   // Ends the meeting.

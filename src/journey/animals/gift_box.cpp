@@ -2,6 +2,7 @@
 
 #include "engine/tween.h"
 #include "framework/motion/view_edges.h"
+#include "framework/stage/depth.h"
 #include "journey/animals/animals_general.h"
 #include "journey/animals/meeting.h"
 #include "journey/hero/bat_controller.h"
@@ -11,8 +12,7 @@ namespace pip {
 namespace {
 
 void LeaveGift(SceneObject& gift) {
-  constexpr float kBeforeTheBat = 0.1f;
-  gift.SetZ(TheBat().Object().Position().z - kBeforeTheBat);
+  gift.SetZ(TheBat().Object().Position().z - depth::kStep);
   const Rect box = gift.Get<Sprite>()->Bounds();
   const Rect inView =
       Rect::Around(AnimalsGeneral::ItemMovePosition({box.Centre(), 0}, {}, box.Size()).xy(), box.Size());

@@ -3,13 +3,13 @@
 #include "engine/camera.h"
 #include "engine/random.h"
 #include "engine/tween.h"
+#include "framework/stage/depth.h"
 
 namespace pip {
 
 namespace {
 
 constexpr float kGap = 40;
-constexpr float kRowZ = -7;
 
 }  // namespace
 
@@ -21,7 +21,7 @@ void LayOutRandomRow(std::vector<Sprite*> items, float belowCamera) {
   float left = camera.x - width / 2;
   while (!items.empty()) {
     const Sprite& item = *TakeRandom(items);
-    item.Object().SetPosition(Vec3{left + item.Size().x / 2, camera.y - belowCamera, kRowZ});
+    item.Object().SetPosition(Vec3{left + item.Size().x / 2, camera.y - belowCamera, depth::kRows});
     left += item.Size().x + kGap;
   }
 }

@@ -5,6 +5,7 @@
 #include "engine/tween.h"
 #include "framework/audio/play.h"
 #include "framework/config/config_main.h"
+#include "framework/stage/depth.h"
 #include "framework/textures/sprite_textures_controller.h"
 #include "journey/backpack/backetpack_controller.h"
 #include "journey/hero/bat_controller.h"
@@ -13,8 +14,7 @@ namespace pip {
 namespace {
 
 constexpr float kSlideSpeed = 600;
-constexpr float kBehindIcon = 0.1f;
-constexpr float kLyingZ = -0.01f;  // from the panel, like the next
+constexpr float kLyingZ = -depth::kSmallStep;  // from the panel, like the next
 constexpr float kDraggedZ = -0.3f;
 constexpr float kLeastApart = 50;
 constexpr int kMostSpots = 1000;
@@ -31,7 +31,7 @@ void Backetpack_Cloth::OnStart() {
   drag.isWaitForMove = true;
   Object().SetParent(Camera::Main().Object());
   Object().SetLocalPosition({0, BelowView(), 0});
-  Object().SetZ(Backetpack_Controller::instance->Object().Position().z + kBehindIcon);
+  Object().SetZ(Backetpack_Controller::instance->Object().Position().z + depth::kStep);
   Object().SetActive(false);
 }
 

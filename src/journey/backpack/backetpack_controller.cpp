@@ -5,6 +5,7 @@
 #include "engine/tween.h"
 #include "framework/audio/play.h"
 #include "framework/config/config_main.h"
+#include "framework/stage/depth.h"
 #include "framework/textures/sprite_textures_controller.h"
 #include "journey/level/level_touch_controller.h"
 #include "journey/level/meeting_words.h"
@@ -13,7 +14,6 @@ namespace pip {
 namespace {
 
 constexpr float kMargin = 9;
-constexpr float kDepthFromCamera = 2;
 constexpr float kLitTime = 1;
 
 }  // namespace
@@ -35,7 +35,7 @@ void Backetpack_Controller::OnInit() {
   ChosenPack().Object().SetActive(true);
   Object().SetParent(Camera::Main().Object());
   const float y = (selfSprite->Size().x - ConfigMain::CameraSize().y) / 2 + kMargin;
-  Object().SetLocalPosition({LeftOfView(), y, kDepthFromCamera});
+  Object().SetLocalPosition({LeftOfView(), y, depth::kBackpackFromCamera});
 }
 
 float Backetpack_Controller::LeftOfView() const {

@@ -1,11 +1,12 @@
 #include "journey/backpack/backetpack_items_pack.h"
 
+#include "framework/stage/depth.h"
 #include "framework/textures/sprite_textures_controller.h"
 
 namespace pip {
 namespace {
 
-constexpr Vec3 kOnSilhouette{0, 0, -0.1f};
+constexpr Vec3 kOnSilhouette{0, 0, -depth::kStep};
 
 }  // namespace
 

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "engine/assembly.h"
+#include "framework/stage/depth.h"
 #include "journey/backpack/backetpack_controller.h"
 
 namespace pip {
 namespace {
 
 constexpr Colour kShadow{0.22f, 0.05f, 0.16f, 0.5f};
-constexpr float kSilhouetteZ = -0.005f;  // between the panel and the loose pictures
+constexpr float kSilhouetteZ = -depth::kHairStep;  // between the panel and the loose pictures
 constexpr float kRoadsideScale = 0.5f;
 
 const Drawing& Backpack() { return Drawing::Get("backpack"); }

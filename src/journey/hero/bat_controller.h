@@ -15,9 +15,6 @@ class Bat_Controller : public touchableItem {
  public:
   using actionMouseEvent = Callback<>;
 
-  // His depth whenever he is not seated in a wagon.
-  static constexpr float kFlightZ = -8;
-
   static inline Ref<Bat_Controller> instance;
 
   // Raised at every touch-down that reaches him, held or not. Whoever sets it also clears it.

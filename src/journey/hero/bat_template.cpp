@@ -2,6 +2,7 @@
 
 #include "engine/assembly.h"
 #include "engine/collider.h"
+#include "framework/stage/depth.h"
 #include "journey/level/meeting_words.h"
 
 namespace pip {
@@ -15,7 +16,7 @@ constexpr float kHandZ = -1;
 
 Bat_Controller& BuildBat(SceneObject& root) {
   root.name = "bat";
-  root.SetZ(Bat_Controller::kFlightZ);
+  root.SetZ(depth::kBat);
   root.SetLocalScale({1 / kLocalUnits, 1 / kLocalUnits, 1});
   auto& bat = root.Add<Bat_Controller>();
   bat.useTouchBy = touchType::touchTestBy_skinnedmesh;

@@ -1,5 +1,7 @@
 #include "journey/level/countryside.h"
 
+#include "framework/stage/depth.h"
+
 namespace pip {
 
 WorldPlan CountrysidePlan(GAME_LIST world, const std::string& name, Vec2 treeSpacing) {
@@ -10,7 +12,7 @@ WorldPlan CountrysidePlan(GAME_LIST world, const std::string& name, Vec2 treeSpa
   // A negative vertical speed lets a layer rise with the camera. The layers then part, so each tile reaches
   // some way down behind the one in front: a greater speed needs a taller tile.
   plan.layers = {
-      {.tile = "road", .z = 0.5f, .band = {"road_", {180, 380}, {-290, -236}, {1, 0.68f}}},
+      {.tile = "road", .z = depth::kRoad, .band = {"road_", {180, 380}, {-290, -236}, {1, 0.68f}}},
       {.tile = "plain",
        .z = 4,
        .speed = {0.4f, -0.08f},

@@ -2,6 +2,7 @@
 
 #include "engine/random.h"
 #include "framework/config/config_main.h"
+#include "framework/stage/depth.h"
 #include "framework/textures/sprite_textures_controller.h"
 #include "journey/animals/animals_general.h"
 #include "journey/level/animals_listener.h"
@@ -14,15 +15,11 @@ namespace pip {
 namespace {
 
 constexpr float kTileOverlap = 2;
-constexpr float kDecorationsBeforeLayer = 3;
 constexpr int kMostRedraws = 200;
 constexpr float kAnimalsAboveEdge = 45;
-constexpr float kAnimalZ = -4.95f;
 constexpr float kRailsAboveEdge = 50;
-constexpr float kTrainZ = -6;
 constexpr int kLowestCloud = 550;
 constexpr int kHighestCloud = 600;
-constexpr float kCloudZ = -20;
 
 Rect ExtentOf(const GroundObjectClass& tile) {
   return Rect::Around(tile.selfObj->Position().xy(), tile.selfSprite->Size());
@@ -89,7 +86,7 @@ void Landscape_ParalaxController::GenerateDecorationObjects(ParalaxObjectClass& 
   if (info.decorationObjects.empty() || !info.isEnable) return;
   const float top = obj.paralaxSize.y - info.borderTop;
   const float bottom = obj.paralaxSize.y + obj.paralaxSize.height + info.borderBottom;
-  const float z = obj.levelContainerGO->Position().z - kDecorationsBeforeLayer;
+  const float z = obj.levelContainerGO->Position().z - depth::kDecorationsBeforeTheirLayer;
 
   int kind = -1;
   for (Vec3 place{-ConfigMain::CameraSize().x, 0, 0}; place.x < obj.paralaxSize.Right();) {
@@ -135,7 +132,7 @@ void Landscape_ParalaxController::GenerateAnimals() {
     animal.Object().SetParent(entry.parentLayer.Get());
     list_Animals.emplace_back(animal.Object().Get<AnimalsListener>());
     const float x = RandomReal(animalsDistanceBetween.x, animalsDistanceBetween.y) * list_Animals.size();
-    animal.Object().SetPosition(Vec3{x, RoadBottom() + kAnimalsAboveEdge, kAnimalZ});
+    animal.Object().SetPosition(Vec3{x, RoadBottom() + kAnimalsAboveEdge, depth::kAnimals});
     LevelTaps().AddWatchObject(animal.selfAnim->Object(), animal, touchType::touchTestBy_skinnedmesh);
   }
 }
@@ -147,7 +144,7 @@ void Landscape_ParalaxController::GenerateTrain() {
     train.Object().SetParent(*paralax.front().levelContainerGO);
     if (departs) train.Object().Mirror();
     const float x = (departs ? batPointRight : batPointLeft)->Position().x;
-    train.SetStartPosition({x, RoadBottom() + kRailsAboveEdge, kTrainZ});
+    train.SetStartPosition({x, RoadBottom() + kRailsAboveEdge, depth::kTools});
     departs ? train.TrainDeparture() : train.TrainArrives();
     list_Trains.emplace_back(train);
   }
@@ -159,7 +156,8 @@ void Landscape_ParalaxController::GenerateStars() {
     auto& cloud = Instantiate<StarsGeneral>(prefab_StarsObject.prefab_StarsClouds);
     cloud.SetFigure(TakeRandom(figures));
     const float x = (list_Animals[k]->Object().Position().x + list_Animals[k + 1]->Object().Position().x) / 2;
-    cloud.Object().SetPosition(Vec3{x, static_cast<float>(RandomInt(kLowestCloud, kHighestCloud)), kCloudZ});
+    cloud.Object().SetPosition(
+        Vec3{x, static_cast<float>(RandomInt(kLowestCloud, kHighestCloud)), depth::kStarClouds});
   }
 }
 

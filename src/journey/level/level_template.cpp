@@ -3,6 +3,7 @@
 #include "engine/assembly.h"
 #include "engine/camera.h"
 #include "framework/config/config_main.h"
+#include "framework/stage/depth.h"
 #include "framework/textures/swap_at_start.h"
 #include "journey/backpack/backpack_template.h"
 #include "journey/hero/bat_template.h"
@@ -20,7 +21,6 @@ constexpr Vec2 kAnimalSpacing{3450, 3550};
 // Before the first meeting and half-way between the others, where every width of view allows a picture.
 constexpr float kHidingPlaces[] = {1200, 1750, 4950, 5400, 8420, 8850, 11880, 12300};
 constexpr float kHidingPlaceY = -335;
-constexpr float kHidingPlaceZ = -3.3f;
 constexpr float kPictureBehindHidingPlace = 0.2f;
 constexpr float kBeforeTiles = -1;
 
@@ -67,7 +67,7 @@ void AddHidingPlaces(SceneObject& road, const Drawing& sheet) {
   for (std::size_t i = 0; i < std::size(kHidingPlaces) && !kinds.empty(); ++i) {
     const std::string& kind = kinds[i % kinds.size()]->name;
     SceneObject& place = road.AddChild(kind);
-    place.SetPosition(Vec3{kHidingPlaces[i], kHidingPlaceY, kHidingPlaceZ});
+    place.SetPosition(Vec3{kHidingPlaces[i], kHidingPlaceY, depth::kHidingPlaces});
     AddSprite(place, sheet, kind);
     place.Add<SwapAtStart>();
     AddMark(place, sheet, kind + "_peep", kPictureBehindHidingPlace).Add<Landscape_HidenPoint>();

@@ -1,17 +1,12 @@
 #include "journey/medical/animals_general_medical.h"
 
+#include <algorithm>
+
 #include "framework/audio/play.h"
+#include "framework/stage/depth.h"
 #include "journey/medical/kit_place.h"
 
 namespace pip {
-
-namespace {
-
-constexpr Vec3 kJustBehind{0, 0, 0.01f};
-// Nearer than the bat and all that it carries, but behind whatever is being dragged.
-constexpr float kBeforeTheKitZ = -9;
-
-}  // namespace
 
 void AnimalsGeneralMedical::OnStart() {
   AnimalsGeneral::OnStart();
@@ -31,7 +26,7 @@ void AnimalsGeneralMedical::ShowMedicalItem(MedicalMain& item) {
   object.SetParent(nullptr);
   object.SetActive(true);
   item.Script_ChildObject<MedicalItems>()->SetStartPos(object.Position());
-  object.SetPosition(Bag().Object().Position() + kJustBehind);
+  object.SetPosition(Bag().Object().Position() + Vec3{0, 0, depth::kSmallStep});
   const float scale = std::min(CalcufateSize(item, Bag()), 1.f);
   object.SetLocalScale({scale, scale, scale});
   item.Show();
@@ -74,14 +69,42 @@ void AnimalsGeneralMedical::HideBagAndCap() {
   Cap().Hide();
 }
 
-void AnimalsGeneralMedical::OfferToDrag(MedicalMain& item, VOICE_TYPE hint) {
-  script_MovingObjectController->AddObjectToList(item.Object());
-  PlayVoice(hint);
+void AnimalsGeneralMedical::WelcomeArrival(MedicalMain& item, std::span<const Arrival> own, TakenBy others) {
+  const auto row = std::ranges::find(own, item.selfItemType, &Arrival::type);
+  if (row != own.end()) {
+    Offer(item, row->takenBy);
+    if (row->sound != SOUND_TYPE::NONE) PlaySound(row->sound);
+    if (row->hint != VOICE_TYPE::NONE) PlayVoice(row->hint);
+    return;
+  }
+  switch (item.selfItemType) {
+    case MEDICAL_ITEMS_TYPE::bag:
+      SetBagTouchActive();
+      break;
+    case MEDICAL_ITEMS_TYPE::cap:
+      break;
+    case MEDICAL_ITEMS_TYPE::bucket:
+      PlayVoice(VOICE_TYPE::BUCKET);
+      break;
+    default:
+      Offer(item, others);
+  }
 }
 
-void AnimalsGeneralMedical::OfferToTap(MedicalMain& item, VOICE_TYPE hint) {
-  script_TouchableObjectController->AddWatchObject(item.Object(), item);
-  PlayVoice(hint);
+void AnimalsGeneralMedical::Offer(MedicalMain& item, TakenBy takenBy) {
+  switch (takenBy) {
+    case TakenBy::nothing:
+      break;
+    case TakenBy::drag:
+      script_MovingObjectController->AddObjectToList(item.Object());
+      break;
+    case TakenBy::tap:
+      script_TouchableObjectController->AddWatchObject(item.Object(), item);
+      break;
+    case TakenBy::tapOnCollider:
+      script_TouchableObjectController->AddWatchObject(item.Object(), item, touchType::touchTestBy_collider);
+      break;
+  }
 }
 
 void AnimalsGeneralMedical::OpenBag() {
@@ -94,7 +117,7 @@ void AnimalsGeneralMedical::LeaveUnfinished(MedicalMain& item) {
   const Vec2 size = item.script_objectSizeGetter->Size();
   const Rect rest = SlideIntoReach(item.Object(), item.script_objectSizeGetter->Offset(), size);
   const float grabbedAt = script_MovingObjectController->GetMoveObjectStartPosition().z;
-  item.Object().SetZ(rest.Overlaps(BatAndKitArea()) ? kBeforeTheKitZ : grabbedAt);
+  item.Object().SetZ(rest.Overlaps(BatAndKitArea()) ? depth::kBeforeTheKit : grabbedAt);
 }
 
 void AnimalsGeneralMedical::ReturnToBag(MedicalItems& item, Vec3 offset) {

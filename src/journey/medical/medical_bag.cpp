@@ -3,13 +3,14 @@
 #include "engine/tween.h"
 #include "framework/audio/play.h"
 #include "framework/motion/view_edges.h"
+#include "framework/stage/depth.h"
 #include "journey/medical/kit_place.h"
 
 namespace pip {
 
 namespace {
 
-constexpr Vec3 kRestingPlace{kKitPlace, -0.1f};
+constexpr Vec3 kRestingPlace{kKitPlace, -depth::kStep};
 constexpr float kShakeInterval = 5;
 
 struct Swing {

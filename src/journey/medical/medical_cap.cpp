@@ -1,13 +1,14 @@
 #include "journey/medical/medical_cap.h"
 
 #include "framework/motion/view_edges.h"
+#include "framework/stage/depth.h"
 #include "journey/medical/kit_place.h"
 
 namespace pip {
 
 namespace {
 
-constexpr Vec3 kRestingPlace{152, 531, -0.01f};
+constexpr Vec3 kRestingPlace{152, 531, -depth::kSmallStep};
 
 }  // namespace
 

@@ -16,8 +16,8 @@ void MedicalDrillingMachine::Show() {
 
 void MedicalDrillingMachine::Hide() { HideAtHalfSize(StartPos()); }
 
-void MedicalDrillingMachine::PutUp() { TurnAtSpeed(kWorkingAngle, kTurnSpeed); }
+void MedicalDrillingMachine::PutUp() { TurnTo(kWorkingAngle, {.speed = kTurnSpeed}); }
 
-void MedicalDrillingMachine::PutDown() { TurnAtSpeed(0, kTurnSpeed); }
+void MedicalDrillingMachine::PutDown() { TurnTo(0, {.speed = kTurnSpeed}); }
 
 }  // namespace pip

@@ -1,6 +1,7 @@
 #include "journey/medical/medical_items.h"
 
 #include "engine/tween.h"
+#include "framework/stage/depth.h"
 
 namespace pip {
 
@@ -17,7 +18,7 @@ constexpr float kSameScale = 1e-5f;
 }  // namespace
 
 void MedicalItems::OnShowComplete() {
-  Object().SetZ(kRestingZ);
+  Object().SetZ(depth::kTools);
   MedicalMain::OnShowComplete();
 }
 
@@ -58,14 +59,13 @@ void MedicalItems::HideAtHalfSize(Vec3 endPos) {
 
 bool MedicalItems::CheckPosition() const { return IsWithin(kSpotRadius); }
 
-void MedicalItems::TurnTo(float degrees, float time) {
+void MedicalItems::TurnTo(float degrees, Turning turning) {
   tween::Stop(Object());
-  tween::RotateTo(Object(), degrees, {.time = time, .ease = Ease::Linear});
-}
-
-void MedicalItems::TurnAtSpeed(float degrees, float speed) {
-  tween::Stop(Object());
-  tween::RotateTo(Object(), degrees, {.speed = speed, .ease = Ease::Linear});
+  tween::RotateTo(Object(), degrees,
+                  {.time = turning.time,
+                   .speed = turning.speed,
+                   .ease = Ease::Linear,
+                   .onComplete = std::move(turning.onComplete)});
 }
 
 bool MedicalItems::IsFullSize() const { return Distance(Object().LocalScale(), Vec3{1, 1, 1}) < kSameScale; }

@@ -1,16 +1,20 @@
 #pragma once
 
+#include "engine/callback.h"
 #include "journey/medical/medical_main.h"
 
 namespace pip {
 
+// How an instrument turns to a pose.
+struct Turning {
+  float time = 0.2f;
+  float speed = 0;  // degrees a second; when positive it holds over the time
+  Callback<> onComplete;
+};
+
 // An instrument: it arcs out of the bag, is carried to its spot on the animal, and arcs back.
 class MedicalItems : public MedicalMain {
  public:
-  // Where an instrument lies once it is out: in front of every animal.
-  static constexpr float kRestingZ = -6;
-  static constexpr float kTurnTime = 0.2f;
-
   // Its target spot in the world.
   Vec3 StartPos() const { return startPos; }
   void SetStartPos(Vec3 spot) { startPos = spot; }
@@ -36,10 +40,8 @@ class MedicalItems : public MedicalMain {
   // Remembers the bag as the way back, rises a little and drops straight down that far below it.
   void DropBelowBag(float drop);
   bool IsWithin(float radius) const { return Distance(Object().Position().xy(), startPos.xy()) < radius; }
-  // Stops whatever moves it, and turns it to a pose.
-  void TurnTo(float degrees, float time = kTurnTime);
-  // The same, at so many degrees a second.
-  void TurnAtSpeed(float degrees, float speed);
+  // Stops whatever moves it, and turns it to a pose the shortest way, evenly.
+  void TurnTo(float degrees, Turning turning = {});
 
  private:
   bool IsFullSize() const;

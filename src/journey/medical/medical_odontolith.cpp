@@ -9,8 +9,8 @@ constexpr float kTurnSpeed = 100;
 
 }  // namespace
 
-void MedicalOdontolith::PutUp() { TurnAtSpeed(kWorkingAngle, kTurnSpeed); }
+void MedicalOdontolith::PutUp() { TurnTo(kWorkingAngle, {.speed = kTurnSpeed}); }
 
-void MedicalOdontolith::PutDown() { TurnAtSpeed(0, kTurnSpeed); }
+void MedicalOdontolith::PutDown() { TurnTo(0, {.speed = kTurnSpeed}); }
 
 }  // namespace pip

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/tween.h"
+#include "framework/stage/depth.h"
 
 namespace pip {
 
@@ -11,7 +12,6 @@ namespace {
 constexpr Vec3 kCoverPeak{90, 100, 0};  // from the closed cover
 constexpr Vec2 kCoverRest{180, -60};    // from the bottle
 constexpr float kCoverTime = 0.5f;
-constexpr Vec3 kJustBehind{0, 0, 0.1f};
 
 }  // namespace
 
@@ -34,7 +34,7 @@ void MedicalTabletBottle::MoveCover(Callback<> onMoved) {
 void MedicalTabletBottle::OnOpenComplete() {
   SceneObject& tablet = script_MedicalTablet->Object();
   script_MedicalTablet->SetStartPos(tablet.Position());
-  tablet.SetPosition(Object().Position() + kJustBehind);
+  tablet.SetPosition(Object().Position() + depth::kJustBehind);
   tablet.SetActive(true);
   script_MedicalTablet->Show();
 }

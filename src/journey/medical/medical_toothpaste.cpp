@@ -18,9 +18,9 @@ constexpr float kFullPaste = 0.5f;
 
 void MedicalToothpaste::Show() { DropBelowBag(kDrop); }
 
-void MedicalToothpaste::PutUp() { TurnAtSpeed(kHeldAngle, kTurnSpeed); }
+void MedicalToothpaste::PutUp() { TurnTo(kHeldAngle, {.speed = kTurnSpeed}); }
 
-void MedicalToothpaste::PutDown() { TurnAtSpeed(0, kTurnSpeed); }
+void MedicalToothpaste::PutDown() { TurnTo(0, {.speed = kTurnSpeed}); }
 
 void MedicalToothpaste::StartPasteToBrush(Vec3 pos, Sprite& paste) {
   pasteSprite = paste;

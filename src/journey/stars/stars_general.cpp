@@ -2,6 +2,7 @@
 
 #include "engine/random.h"
 #include "framework/audio/play.h"
+#include "framework/stage/depth.h"
 #include "journey/level/landscape_paralax_controller.h"
 #include "journey/level/meeting_words.h"
 #include "journey/stars/stars_bubble.h"
@@ -10,7 +11,6 @@ namespace pip {
 namespace {
 
 constexpr float kPromptPause = 7;
-constexpr Vec3 kBehindStar{0, 0, 0.1f};
 constexpr int kCandyChance = 24;
 
 }  // namespace
@@ -102,7 +102,7 @@ void StarsGeneral::OnLevelCompleteEx() { Object().SendMessage(message::kLevelCom
 
 void StarsGeneral::GenerateBubble(Vec3 pos) {
   auto& bubble = Instantiate<StarsBubble>(prefab_Bubble);
-  bubble.Object().SetPosition(pos + kBehindStar);
+  bubble.Object().SetPosition(pos + depth::kJustBehind);
   bubble.Object().SetParent(Object());
   bubble.spriteBubble->Object().SetRotation(RandomInt(0, 360));
   bubble.SetIsHasCandy(Chance(kCandyChance));

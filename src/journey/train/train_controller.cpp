@@ -2,6 +2,7 @@
 
 #include "framework/audio/play.h"
 #include "framework/config/config_main.h"
+#include "framework/stage/depth.h"
 #include "framework/textures/sprite_textures_controller.h"
 #include "journey/hero/bat_controller.h"
 #include "journey/level/landscape_paralax_controller.h"
@@ -70,7 +71,7 @@ void TrainController::OnMouseTouchDown() {
 void TrainController::OnMouseExitVagoonComplete() {
   BatAnimation().FlySlow();
   TheBat().SetIsActive(true);
-  TheBat().Object().SetZ(Bat_Controller::kFlightZ);
+  TheBat().Object().SetZ(depth::kBat);
   script_TrainLocomotive->Object().Mirror();
   script_TrainLocomotive->Run(currentDirrection);
   FadeOutSound(SOUND_TYPE::TRAIN, kTrainSoundFadeTime);

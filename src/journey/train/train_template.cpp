@@ -1,6 +1,7 @@
 #include "journey/train/train_template.h"
 
 #include "engine/assembly.h"
+#include "framework/stage/depth.h"
 #include "journey/level/meeting_words.h"
 #include "journey/train/train_controller.h"
 #include "journey/train/train_smoke.h"
@@ -12,7 +13,7 @@ constexpr int kMeasuredRails = 5;
 constexpr int kRailsBeyond = 3;  // the departure train stops its own length past the measured ones
 constexpr float kRailsZ = 0.9f;
 constexpr float kBehindBatZ = 0.6f;
-constexpr float kSmokeZ = 0.1f;
+constexpr float kSmokeZ = depth::kStep;
 constexpr float kDepthPerPart = -0.002f;
 
 objectSizeGetter& AddRails(SceneObject& root, const Drawing& drawing) {

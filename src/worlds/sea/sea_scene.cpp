@@ -2,6 +2,7 @@
 
 #include "engine/assembly.h"
 #include "engine/random.h"
+#include "framework/stage/depth.h"
 #include "journey/level/level_template.h"
 #include "worlds/sea/sea_bg_wave_controller.h"
 #include "worlds/sea/sea_bg_wave_white_controller.h"
@@ -56,7 +57,7 @@ void BuildSeaScene() {
       .world = GAME_LIST::Sea, .landscape = kLandscape, .decorations = kSheet, .pictures = "sea_pictures"};
   plan.layers = {
       {.tile = "road",
-       .z = 0.5f,
+       .z = depth::kRoad,
        .band = {"road_", {160, 290}, {-270, -100}, {1, 0.62f}},
        .furnish = AddSurf},
       {.tile = "surf", .z = 4, .speed = {0.15f, 0}},

@@ -21,14 +21,31 @@ class Dummy : public AnimalsGeneralMedical {
  public:
   using AnimalsGeneralMedical::Bag;
   using AnimalsGeneralMedical::Bucket;
+  using AnimalsGeneralMedical::WelcomeArrival;
 
   std::vector<MEDICAL_ITEMS_TYPE> shown;
   std::vector<MEDICAL_ITEMS_TYPE> hidden;
+  std::vector<int> tried;  // the release rules, in the order they were asked
+  int finisher = 0;        // the rule that finishes a released tool, or none
 
  private:
+  void OnMovingObjectTouchUp() override { Release({&Dummy::FirstRule, &Dummy::SecondRule}); }
+  bool FirstRule(MedicalItems* /*tool*/) { return Try(1); }
+  bool SecondRule(MedicalItems* /*tool*/) { return Try(2); }
+  bool Try(int rule) {
+    tried.push_back(rule);
+    return rule == finisher;
+  }
+
   void OnMedicalShowComplete(MedicalMain& item) override { shown.push_back(item.selfItemType); }
   void OnMedicalHideComplete(MedicalMain& item) override { hidden.push_back(item.selfItemType); }
   void OnTouchableObjectTouchDown() override { OpenBag(); }
+};
+
+// An instrument that can be posed from outside.
+class Poser : public MedicalItems {
+ public:
+  using MedicalItems::TurnTo;
 };
 
 class KitTest : public EngineTest {
@@ -43,7 +60,7 @@ class KitTest : public EngineTest {
       AddBag(dummy);
       AddCap(dummy);
       AddBucket(dummy);
-      tool = AddPiece<MedicalItems>(dummy, swab, Drawing::Get("elephant_tools"), "swab", kSpot);
+      tool = AddPiece<Poser>(dummy, swab, Drawing::Get("elephant_tools"), "swab", kSpot);
     });
     Step();
   }
@@ -51,7 +68,7 @@ class KitTest : public EngineTest {
   static float Off(const Component& piece, Vec2 place) { return Distance(PlaceOf(piece), place); }
 
   Ref<Dummy> animal;
-  Ref<MedicalItems> tool;
+  Ref<Poser> tool;
 };
 
 TEST_F(KitTest, PiecesComeFromOutsideTheViewToTheBatAndLeaveItAgain) {
@@ -110,6 +127,74 @@ TEST_F(KitTest, TheBagAsksInWordsFromTheSecondShakeOfEachWaitAndOpensOnce) {
   }
 }
 
+TEST_F(KitTest, APieceThatHasComeOutIsTakenAndAnnouncedByItsAnimalsRowOrElseAsInEveryKit) {
+  using enum AnimalsGeneralMedical::TakenBy;
+  AddPiece<MedicalItems>(*animal, spoon, Drawing::Get("elephant_tools"), "spoon");
+  const AnimalsGeneralMedical::Arrival own[] = {
+      {swab, tap, VOICE_TYPE::AFRICA_ELEPHANT_SPOT, SOUND_TYPE::ITEM_GLASS},
+      {bucket, nothing, VOICE_TYPE::AUTUMN_SQUIRREL_FIND}};
+  const auto dragged = [&](MEDICAL_ITEMS_TYPE type) {
+    return std::ranges::count(animal->script_MovingObjectController->GetListGO(),
+                              &animal->GetMedicalItem(type)->Object(),
+                              [](const Ref<SceneObject>& entry) { return entry.Get(); }) > 0;
+  };
+  const auto watched = [&](MEDICAL_ITEMS_TYPE type) {
+    return std::ranges::count(animal->script_TouchableObjectController->list_objects,
+                              &animal->GetMedicalItem(type)->Object(),
+                              [](const WatchTouchableObjects& entry) { return entry.selfObj.Get(); }) > 0;
+  };
+  struct Case {
+    MEDICAL_ITEMS_TYPE type;
+    AnimalsGeneralMedical::TakenBy others;
+    bool dragged, watched;
+    VOICE_TYPE voice;  // NONE for silence
+  };
+  const Case cases[] = {
+      {cap, drag, false, false, VOICE_TYPE::NONE},
+      {spoon, nothing, false, false, VOICE_TYPE::NONE},
+      {spoon, drag, true, false, VOICE_TYPE::NONE},
+      {swab, drag, false, true, VOICE_TYPE::AFRICA_ELEPHANT_SPOT},
+      {bucket, drag, false, false, VOICE_TYPE::AUTUMN_SQUIRREL_FIND},
+      {bag, drag, false, true, VOICE_TYPE::NONE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    const auto clips = Played().size();
+    animal->WelcomeArrival(*animal->GetMedicalItem(c.type), own, c.others);
+    Step();
+    EXPECT_EQ(dragged(c.type), c.dragged);
+    EXPECT_EQ(watched(c.type), c.watched);
+    if (c.voice != VOICE_TYPE::NONE) {
+      EXPECT_TRUE(IsVoicePlaying(c.voice));
+    } else if (c.type != bag) {  // which starts to shake, and so to sound
+      EXPECT_EQ(Played().size(), clips);
+    }
+  }
+  EXPECT_TRUE(IsSoundPlaying(SOUND_TYPE::ITEM_GLASS));
+
+  // Without a row of its own, the bucket announces itself.
+  animal->WelcomeArrival(animal->Bucket(), {});
+  Step();
+  EXPECT_TRUE(IsVoicePlaying(VOICE_TYPE::BUCKET));
+  EXPECT_FALSE(dragged(bucket));
+}
+
+// What becomes of a tool that no rule finishes is the elephant's to show, on a level.
+TEST_F(KitTest, AReleasedToolIsOfferedToTheRulesInOrderUntilOneFinishesIt) {
+  tool->Object().SetActive(true);
+  animal->script_MovingObjectController->AddObjectToList(tool->Object());
+  for (const auto& [finisher, tried] : {std::pair{2, std::vector{1, 2}}, {1, std::vector{1}}}) {
+    animal->tried.clear();
+    animal->finisher = finisher;
+    const Vec2 place = tool->selfSprite->Bounds().Centre();
+    Press(place);
+    MoveTo(place + Vec2{50, 0});
+    Release(place + Vec2{50, 0});
+    EXPECT_EQ(animal->tried, tried);
+    EXPECT_EQ(animal->script_MovingObjectController->GetMoveObject(), nullptr);
+  }
+}
+
 TEST_F(KitTest, AnInstrumentGrowsOutOfTheBagAndShrinksBackIntoIt) {
   animal->Bag().Show();
   Run(1.05f);
@@ -134,6 +219,38 @@ TEST_F(KitTest, AnInstrumentGrowsOutOfTheBagAndShrinksBackIntoIt) {
   Run(0.55f);
   EXPECT_EQ(animal->hidden, std::vector{swab});
   EXPECT_LT(Off(*tool, goal.xy()), 0.1f);
+}
+
+TEST_F(KitTest, AnInstrumentTurnsToAPoseEvenlyInATimeOrAtASpeed) {
+  struct Case {
+    float from, to;
+    Turning turning;
+    float midway, seconds;
+  };
+  const Case cases[] = {
+      {0, -20, {.speed = 100}, 350, 0.2f},
+      {10, 50, {.time = 3, .speed = 200}, 30, 0.2f},
+      {300, 40, {.speed = 200}, 350, 0.5f},
+      {0, 65, {}, 32.5f, 0.2f},
+  };
+  const auto turnedFrom = [&](float angle) {
+    return std::remainder(tool->Object().Rotation() - angle, 360.f);
+  };
+  tool->Object().SetActive(true);
+  for (const auto& [from, to, turning, midway, seconds] : cases) {
+    SCOPED_TRACE(to);
+    tool->Object().SetRotation(from);
+    bool done = false;
+    Turning told = turning;
+    told.onComplete = [&] { done = true; };
+    tool->TurnTo(to, told);
+    Run(seconds / 2);
+    EXPECT_NEAR(turnedFrom(midway), 0, 0.01f);
+    EXPECT_FALSE(done);
+    Run(seconds / 2 + 0.02f);
+    EXPECT_TRUE(done);
+    EXPECT_NEAR(turnedFrom(to), 0, 1e-3f);
+  }
 }
 
 TEST_F(KitTest, TheBucketCatchesOnlyWhileShownAndNearByUnlessForced) {

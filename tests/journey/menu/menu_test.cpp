@@ -190,6 +190,43 @@ TEST_F(MenuTest, EveryLinkOpensAfterTheRightSumAndNeverOtherwise) {
   }
 }
 
+// The gate has stopped time but drawn no sum yet: a key pressed then, and a press on the apply button as the
+// gate goes, must open nothing.
+TEST_F(MenuTest, AGateClosedBeforeItHasSlidInEndsAtOnceAndOpensNothing) {
+  const struct {
+    Type link;
+    const char* name;
+    Key key;
+  } cases[] = {{Type::Rate, "rate", Key::Escape},
+               {Type::Fb, "first page", Key::Menu},
+               {Type::Bk, "second page", Key::Escape},
+               {Type::Email, "e-mail", Key::Menu},
+               {Type::App, "other apps", Key::Escape}};
+  StoreController::_storeType = StoreController::STORE_TYPE::googlePlay;
+  LaunchAndSettle();
+  for (const auto& [link, name, key] : cases) {
+    SCOPED_TRACE(name);
+    if (link == Type::Rate) {
+      ClickAndWait(Button(link));
+      Click(*Find<PopUp_RateApp>()->rateBtn);
+    } else {
+      Click(Button(link));
+    }
+    ASSERT_TRUE(RunUntil([&] { return Find<PopUp_ParentLock>() && clocks::TimeScale() == 0; }, 2));
+    gate = Find<PopUp_ParentLock>();
+    EXPECT_TRUE(gate->applyBtn->isDisable);
+    const Vec2 apply = PlaceOf(*gate->applyBtn);
+    PressKey(key);
+    EXPECT_FALSE(gate);
+    EXPECT_FALSE(PopUp_Controller::isPopUpOpen);
+    EXPECT_EQ(clocks::TimeScale(), 1);
+    Tap(apply);
+    Run(1);
+    EXPECT_THAT(platform->OpenedUrls(), IsEmpty());
+    EXPECT_FALSE(Find<PopUp_Controller>());
+  }
+}
+
 TEST_F(MenuTest, TheDeviceMakersEditionHasOnlyWorldsAndNeverAsksForARating) {
   StoreController::_storeType = StoreController::STORE_TYPE::lumitab;
   LaunchAndSettle();

@@ -1,6 +1,7 @@
 #include "worlds/africa/elephant/elephant.h"
 
 #include "engine/log.h"
+#include "framework/stage/depth.h"
 #include "journey/animals/gift_box.h"
 #include "journey/medical/medical_cream.h"
 #include "journey/medical/medical_spoon.h"
@@ -17,11 +18,16 @@ constexpr AnimalVoices kVoices{.find = VOICE_TYPE::AFRICA_FIND_ELEPHANT,
                                .sad = SOUND_TYPE::ANIMAL_SAD_ELEPHANT,
                                .happy = SOUND_TYPE::ANIMAL_HAPPY_ELEPHANT};
 
+using enum AnimalsGeneralMedical::TakenBy;
+constexpr AnimalsGeneralMedical::Arrival kArrivals[] = {
+    {MEDICAL_ITEMS_TYPE::spoon, drag, VOICE_TYPE::AFRICA_ELEPHANT_CLEAN},
+    {MEDICAL_ITEMS_TYPE::cream, tap, VOICE_TYPE::AFRICA_ELEPHANT_SPOT},
+    {MEDICAL_ITEMS_TYPE::swab, drag, VOICE_TYPE::AFRICA_ELEPHANT_SCRATCH}};
+
 constexpr float kMudPerSpoonful = 2.9f;  // in patches: the spoon is full just before the last is gone
 constexpr float kPauseAfterUncapping = 0.1f;
-constexpr Vec3 kDropPlace{0, 32, -0.1f};  // from its pimple
+constexpr Vec3 kDropPlace{0, 32, -depth::kStep};  // from its pimple
 constexpr float kBehindTheBag = 0.2f;
-constexpr float kBoxBeforeTheBat = 0.1f;
 constexpr float kPauseBeforeTrumpet = 0.1f;
 constexpr float kShortestJoy = 1;
 
@@ -46,28 +52,8 @@ void Africa_Animals_Elephant::OnStart() {
 }
 
 void Africa_Animals_Elephant::OnMedicalShowComplete(MedicalMain& item) {
-  switch (item.selfItemType) {
-    case MEDICAL_ITEMS_TYPE::bag:
-      Animation().Sad();
-      SetBagTouchActive();
-      break;
-    case MEDICAL_ITEMS_TYPE::cap:
-      break;
-    case MEDICAL_ITEMS_TYPE::bucket:
-      PlayVoice(VOICE_TYPE::BUCKET);
-      break;
-    case MEDICAL_ITEMS_TYPE::spoon:
-      OfferToDrag(item, VOICE_TYPE::AFRICA_ELEPHANT_CLEAN);
-      break;
-    case MEDICAL_ITEMS_TYPE::cream:
-      OfferToTap(item, VOICE_TYPE::AFRICA_ELEPHANT_SPOT);
-      break;
-    case MEDICAL_ITEMS_TYPE::swab:
-      OfferToDrag(item, VOICE_TYPE::AFRICA_ELEPHANT_SCRATCH);
-      break;
-    default:
-      script_MovingObjectController->AddObjectToList(item.Object());
-  }
+  if (item.selfItemType == MEDICAL_ITEMS_TYPE::bag) Animation().Sad();
+  WelcomeArrival(item, kArrivals);
 }
 
 void Africa_Animals_Elephant::OnElephantDirtyClean() {
@@ -103,7 +89,7 @@ void Africa_Animals_Elephant::ShowGifts() {
   Animation().Normal();
   script_ElephantGiftBox->animalCollider = elephantPolygoneCollider2d;
   script_ElephantGiftBox->SetScript_Africa_Animals_ElephantAnimation(script_Africa_Animals_ElephantAnimation);
-  RaiseGiftBox(*script_ElephantGiftBox, kBoxBeforeTheBat);
+  RaiseGiftBox(*script_ElephantGiftBox, depth::kStep);
 }
 
 void Africa_Animals_Elephant::OnGiftBoxComplete() {
@@ -123,13 +109,11 @@ void Africa_Animals_Elephant::OnTouchableObjectTouchDown() {
 }
 
 void Africa_Animals_Elephant::OnMovingObjectTouchDown() {
-  MedicalMain* item = HeldItem();
-  if (!item) return;
-  ItemMoveStartPosStop(item->Object());
-  if (CheckSpoonDown(item)) return;
+  MedicalMain* item = TakeHold();
+  if (!item || CheckSpoonDown(item)) return;
   PlaySound(SOUND_TYPE::TOOL_OTHER);
-  if (auto* cream = dynamic_cast<MedicalCream*>(item)) cream->Get();
-  if (auto* swab = dynamic_cast<MedicalSwab*>(item)) swab->Get();
+  IfTool<MedicalCream>(item, [](MedicalCream& cream) { cream.Get(); });
+  IfTool<MedicalSwab>(item, [](MedicalSwab& swab) { swab.Get(); });
 }
 
 void Africa_Animals_Elephant::OnMovingObjectMove() {
@@ -138,91 +122,84 @@ void Africa_Animals_Elephant::OnMovingObjectMove() {
 }
 
 void Africa_Animals_Elephant::OnMovingObjectTouchUp() {
-  MedicalMain* item = HeldItem();
-  if (!item) return;
-  script_MovingObjectController->SetMovingObjectNull();
-  if (!CheckSpoonUp(item) && !CheckCremeUp(item) && !CheckSwabUp(item)) LeaveUnfinished(*item);
+  Release({&Elephant::CheckSpoonUp, &Elephant::CheckCremeUp, &Elephant::CheckSwabUp});
 }
 
 // --- The spoon
 
 bool Africa_Animals_Elephant::CheckSpoonDown(MedicalMain* item) {
-  if (!dynamic_cast<MedicalSpoon*>(item)) return false;
-  PlaySound(SOUND_TYPE::ITEM_NAPKIN);
-  return true;
+  return IfTool<MedicalSpoon>(item, [](MedicalSpoon&) { PlaySound(SOUND_TYPE::ITEM_NAPKIN); });
 }
 
 bool Africa_Animals_Elephant::CheckSpoonMove(MedicalMain* item) {
-  auto* spoon = dynamic_cast<MedicalSpoon*>(item);
-  if (!spoon) return false;
-  const float removed = script_ElephantDirtyController->CheckDirty(spoon->Object());
-  spoon->SetDirtyPercent(spoon->DirtyPercent() + removed / kMudPerSpoonful);
-  if (removed == 0) {
-    FadeOutSound(SOUND_TYPE::ITEM_RUB, 0);
-  } else {
-    PlayUnlessPlaying(SOUND_TYPE::ITEM_RUB);
-  }
-  return true;
+  return IfTool<MedicalSpoon>(item, [&](MedicalSpoon& spoon) {
+    const float removed = script_ElephantDirtyController->CheckDirty(spoon.Object());
+    spoon.SetDirtyPercent(spoon.DirtyPercent() + removed / kMudPerSpoonful);
+    if (removed == 0) {
+      FadeOutSound(SOUND_TYPE::ITEM_RUB, 0);
+    } else {
+      PlayUnlessPlaying(SOUND_TYPE::ITEM_RUB);
+    }
+  });
 }
 
 bool Africa_Animals_Elephant::CheckSpoonUp(MedicalMain* item) {
-  if (!dynamic_cast<MedicalSpoon*>(item) || !Bucket().AddItems(item->Object(), false)) return false;
-  script_MovingObjectController->RemoveObjectFromList(item->Object());
-  FadeOutSound(SOUND_TYPE::ITEM_RUB, 0);
-  PlayVoice(VOICE_TYPE::TRUE);
-  return true;
+  return IfTool<MedicalSpoon>(item, [&](MedicalSpoon& spoon) {
+    if (!Bucket().AddItems(spoon.Object(), false)) return false;
+    script_MovingObjectController->RemoveObjectFromList(spoon.Object());
+    FadeOutSound(SOUND_TYPE::ITEM_RUB, 0);
+    PlayVoice(VOICE_TYPE::TRUE);
+    return true;
+  });
 }
 
 // --- The cream and the swab
 
 bool Africa_Animals_Elephant::CheckCremeDown(MedicalMain* item) {
-  auto* cream = dynamic_cast<MedicalCream*>(item);
-  if (!cream) return false;
-  cream->HideCup();
-  script_TouchableObjectController->RemoveWatchObject(cream->Object());
-  script_MovingObjectController->AddObjectToList(cream->Object());
-  // The press that took the cap off must not pick the tube up too.
-  script_MovingObjectController->SetIsWaitForMove(true);
-  script_MovingObjectController->SetIsWaitForMove(false, kPauseAfterUncapping);
-  return true;
+  return IfTool<MedicalCream>(item, [&](MedicalCream& cream) {
+    cream.HideCup();
+    script_TouchableObjectController->RemoveWatchObject(cream.Object());
+    script_MovingObjectController->AddObjectToList(cream.Object());
+    // The press that took the cap off must not pick the tube up too.
+    script_MovingObjectController->SetIsWaitForMove(true);
+    script_MovingObjectController->SetIsWaitForMove(false, kPauseAfterUncapping);
+  });
 }
 
 bool Africa_Animals_Elephant::CheckCremeMove(MedicalMain* item) {
-  const auto* cream = dynamic_cast<MedicalCream*>(item);
-  if (!cream) return false;
-  if (Sprite* pimple = script_ElephantPimplesController->CheckPimples(*cream)) {
-    SceneObject& drop = cream->CreateDrop();
+  return IfTool<MedicalCream>(item, [&](MedicalCream& cream) {
+    Sprite* pimple = script_ElephantPimplesController->CheckPimples(cream);
+    if (!pimple) return;
+    SceneObject& drop = cream.CreateDrop();
     drop.SetParent(pimple->Object());
     drop.SetLocalPosition(kDropPlace);
     PlaySound(SOUND_TYPE::TOOL_WATER);
     pimple->colour = Colour::White(ElephatntCreamDrop::kTreatedAlpha);
     drop.Get<ElephatntCreamDrop>()->StartDropShow(*pimple);
-  }
-  return true;
+  });
 }
 
 bool Africa_Animals_Elephant::CheckCremeUp(MedicalMain* item) {
-  auto* cream = dynamic_cast<MedicalCream*>(item);
-  if (!cream) return false;
-  cream->Put();
-  return PutAwayIf(script_ElephantPimplesController->IsClean(), *cream);
+  return IfTool<MedicalCream>(item, [&](MedicalCream& cream) {
+    cream.Put();
+    return PutAwayIf(script_ElephantPimplesController->IsClean(), cream);
+  });
 }
 
 bool Africa_Animals_Elephant::CheckSwabMove(MedicalMain* item) {
-  const auto* swab = dynamic_cast<MedicalSwab*>(item);
-  if (!swab) return false;
-  if (ElephantSores* sore = script_ElephantSoresController->CheckPimples(*swab->workPointGO)) {
+  return IfTool<MedicalSwab>(item, [&](const MedicalSwab& swab) {
+    ElephantSores* sore = script_ElephantSoresController->CheckPimples(*swab.workPointGO);
+    if (!sore) return;
     sore->StartTreat();
     PlaySound(SOUND_TYPE::ITEM_PAINT);
-  }
-  return true;
+  });
 }
 
 bool Africa_Animals_Elephant::CheckSwabUp(MedicalMain* item) {
-  auto* swab = dynamic_cast<MedicalSwab*>(item);
-  if (!swab) return false;
-  swab->Put();
-  return PutAwayIf(script_ElephantSoresController->IsClean(), *swab);
+  return IfTool<MedicalSwab>(item, [&](MedicalSwab& swab) {
+    swab.Put();
+    return PutAwayIf(script_ElephantSoresController->IsClean(), swab);
+  });
 }
 
 bool Africa_Animals_Elephant::PutAwayIf(bool finished, MedicalItems& tool) {

@@ -1,6 +1,7 @@
 #include "worlds/africa/elephant/elephant_template.h"
 
 #include "engine/assembly.h"
+#include "framework/stage/depth.h"
 #include "journey/animals/animal_template.h"
 #include "journey/medical/kit_template.h"
 #include "journey/medical/medical_cream.h"
@@ -13,10 +14,10 @@ namespace pip {
 
 namespace {
 
-constexpr float kSoreZ = -0.1f;
+constexpr float kSoreZ = -depth::kStep;
 constexpr float kPimpleZ = -0.2f;
 constexpr float kMudZ = -0.4f;
-constexpr float kJustInFront = -0.005f;  // of its owner, and still behind the bag on the way out
+constexpr float kJustInFront = -depth::kHairStep;  // of its owner, and still behind the bag on the way out
 // The treatment waits for the last of the mud, so the child must be able to see it.
 constexpr float kLastSmear = 0.35f;
 

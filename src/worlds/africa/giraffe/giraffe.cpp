@@ -1,6 +1,7 @@
 #include "worlds/africa/giraffe/giraffe.h"
 
 #include "engine/camera.h"
+#include "framework/stage/depth.h"
 #include "journey/hero/bat_controller.h"
 #include "journey/medical/medical_scraft.h"
 #include "journey/medical/medical_wipes.h"
@@ -15,7 +16,15 @@ constexpr AnimalVoices kVoices{.find = VOICE_TYPE::AFRICA_FIND_GIRAFFE,
                                .sad = SOUND_TYPE::ANIMAL_SAD_GIRAFFE,
                                .happy = SOUND_TYPE::ANIMAL_HAPPY_GIRAFFE};
 
-constexpr Vec3 kJustBehind{0, 0, 0.1f};
+using enum AnimalsGeneralMedical::TakenBy;
+constexpr AnimalsGeneralMedical::Arrival kArrivals[] = {
+    {MEDICAL_ITEMS_TYPE::temp, drag, VOICE_TYPE::AFRICA_GIRAFFE_TEMP},
+    {MEDICAL_ITEMS_TYPE::ice, drag, VOICE_TYPE::AFRICA_GIRAFFE_ICE},
+    {MEDICAL_ITEMS_TYPE::wipes_box, tap, VOICE_TYPE::AFRICA_GIRAFFE_NOSE},
+    {MEDICAL_ITEMS_TYPE::tablet_bottle, tapOnCollider, VOICE_TYPE::AFRICA_GIRAFFE_TABLET,
+     SOUND_TYPE::ITEM_GLASS},
+    {MEDICAL_ITEMS_TYPE::scraft, drag, VOICE_TYPE::AFRICA_GIRAFFE_SCARF}};
+
 constexpr float kJoyAfterWipes = 1;
 constexpr float kPauseBeforeScarves = 2;
 
@@ -52,36 +61,9 @@ void Africa_Animals_Girafe::SkipGame() {
 }
 
 void Africa_Animals_Girafe::OnMedicalShowComplete(MedicalMain& item) {
-  switch (item.selfItemType) {
-    case MEDICAL_ITEMS_TYPE::bag:
-      SetBagTouchActive();
-      break;
-    case MEDICAL_ITEMS_TYPE::cap:
-      break;
-    case MEDICAL_ITEMS_TYPE::bucket:
-      PlayVoice(VOICE_TYPE::BUCKET);
-      break;
-    case MEDICAL_ITEMS_TYPE::temp:
-      OfferToDrag(item, VOICE_TYPE::AFRICA_GIRAFFE_TEMP);
-      break;
-    case MEDICAL_ITEMS_TYPE::ice:
-      OfferToDrag(item, VOICE_TYPE::AFRICA_GIRAFFE_ICE);
-      break;
-    case MEDICAL_ITEMS_TYPE::wipes_box:
-      OfferToTap(item, VOICE_TYPE::AFRICA_GIRAFFE_NOSE);
-      break;
-    case MEDICAL_ITEMS_TYPE::tablet_bottle:
-      script_TouchableObjectController->AddWatchObject(item.Object(), item, touchType::touchTestBy_collider);
-      Tablet().OnMedicalShowComplete = Call(&Giraffe::OnMedicalShowComplete);
-      PlaySound(SOUND_TYPE::ITEM_GLASS);
-      PlayVoice(VOICE_TYPE::AFRICA_GIRAFFE_TABLET);
-      break;
-    case MEDICAL_ITEMS_TYPE::scraft:
-      OfferToDrag(item, VOICE_TYPE::AFRICA_GIRAFFE_SCARF);
-      break;
-    default:
-      script_MovingObjectController->AddObjectToList(item.Object());
-  }
+  if (item.selfItemType == MEDICAL_ITEMS_TYPE::tablet_bottle)
+    Tablet().OnMedicalShowComplete = Call(&Giraffe::OnMedicalShowComplete);
+  WelcomeArrival(item, kArrivals);
 }
 
 void Africa_Animals_Girafe::OnMedicalHideComplete(MedicalMain& item) {
@@ -97,7 +79,7 @@ void Africa_Animals_Girafe::OnMedicalHideComplete(MedicalMain& item) {
     case MEDICAL_ITEMS_TYPE::tablet_bottle:
       item.Object().SetActive(false);
       Animation().Normal();
-      ReturnToBag(Ice(), kJustBehind);
+      ReturnToBag(Ice(), depth::kJustBehind);
       break;
     case MEDICAL_ITEMS_TYPE::ice:
       HideBagAndCap();
@@ -135,9 +117,8 @@ void Africa_Animals_Girafe::OnTouchableObjectTouchDown() {
 }
 
 void Africa_Animals_Girafe::OnMovingObjectTouchDown() {
-  MedicalMain* item = HeldItem();
+  MedicalMain* item = TakeHold();
   if (!item) return;
-  ItemMoveStartPosStop(item->Object());
   PlaySound(SOUND_TYPE::TOOL_OTHER);
   switch (item->selfItemType) {
     case MEDICAL_ITEMS_TYPE::temp:
@@ -154,8 +135,7 @@ void Africa_Animals_Girafe::OnMovingObjectTouchDown() {
       if (Tablet().IsCanGet()) {
         Animation().MouthOpen();
       } else {
-        item->Object().SetZ(script_MovingObjectController->GetMoveObjectStartPosition().z);
-        script_MovingObjectController->SetMovingObjectNull();
+        LetGoAtGrabDepth();
       }
       break;
     default:
@@ -164,12 +144,8 @@ void Africa_Animals_Girafe::OnMovingObjectTouchDown() {
 }
 
 void Africa_Animals_Girafe::OnMovingObjectTouchUp() {
-  MedicalMain* item = HeldItem();
-  if (!item) return;
-  script_MovingObjectController->SetMovingObjectNull();
-  if (CheckTemp(item) || CheckIceUp(item) || CheckWipesUp(item) || CheckTabletUp(item) || CheckScraftUp(item))
-    return;
-  LeaveUnfinished(*item);
+  Release({&Giraffe::CheckTemp, &Giraffe::CheckIceUp, &Giraffe::CheckWipesUp, &Giraffe::CheckTabletUp,
+           &Giraffe::CheckScraftUp});
 }
 
 void Africa_Animals_Girafe::Wear(MedicalItems& item) {
@@ -180,20 +156,20 @@ void Africa_Animals_Girafe::Wear(MedicalItems& item) {
 // --- The thermometer and the ice
 
 bool Africa_Animals_Girafe::CheckTemp(MedicalMain* item) {
-  auto* temp = dynamic_cast<MedicalTemp*>(item);
-  if (!temp) return false;
-  if (!temp->CheckPosition()) {
-    Animation().Sad();
-    Animation().SnizeStart();
-    return false;
-  }
-  Animation().SnizeStop();
-  Animation().MouthOpen();
-  Wear(*temp);
-  PlayVoice(VOICE_TYPE::TRUE);
-  temp->OnTempScriptComplete = Call(&Giraffe::OnTempScriptComplete);
-  temp->StartShake(MedicalTemp::CHANGE_TYPE::increase);
-  return true;
+  return IfTool<MedicalTemp>(item, [&](MedicalTemp& temp) {
+    if (!temp.CheckPosition()) {
+      Animation().Sad();
+      Animation().SnizeStart();
+      return false;
+    }
+    Animation().SnizeStop();
+    Animation().MouthOpen();
+    Wear(temp);
+    PlayVoice(VOICE_TYPE::TRUE);
+    temp.OnTempScriptComplete = Call(&Giraffe::OnTempScriptComplete);
+    temp.StartShake(MedicalTemp::CHANGE_TYPE::increase);
+    return true;
+  });
 }
 
 void Africa_Animals_Girafe::ShowIce() {
@@ -202,20 +178,20 @@ void Africa_Animals_Girafe::ShowIce() {
 }
 
 bool Africa_Animals_Girafe::CheckIceUp(MedicalMain* item) {
-  auto* ice = dynamic_cast<MedicalIce*>(item);
-  if (!ice) return false;
-  Animation().SpotFlashStop();
-  if (!ice->CheckPosition()) {
-    Animation().MouthOpen();
-    return false;
-  }
-  Animation().SpotHide();
-  Wear(*ice);
-  ice->OnIceScriptComplete = Call(&Giraffe::OnIceScriptComplete);
-  ice->StartScript();
-  PlaySound(SOUND_TYPE::TOOL_WATER);
-  PlayVoice(VOICE_TYPE::TRUE);
-  return true;
+  return IfTool<MedicalIce>(item, [&](MedicalIce& ice) {
+    Animation().SpotFlashStop();
+    if (!ice.CheckPosition()) {
+      Animation().MouthOpen();
+      return false;
+    }
+    Animation().SpotHide();
+    Wear(ice);
+    ice.OnIceScriptComplete = Call(&Giraffe::OnIceScriptComplete);
+    ice.StartScript();
+    PlaySound(SOUND_TYPE::TOOL_WATER);
+    PlayVoice(VOICE_TYPE::TRUE);
+    return true;
+  });
 }
 
 void Africa_Animals_Girafe::OnIceScriptComplete() {
@@ -223,7 +199,7 @@ void Africa_Animals_Girafe::OnIceScriptComplete() {
   temp.script_objectSizeGetter->GetObjectSize();
   const float scale = CalcufateSize(temp, Bag());
   temp.Object().SetLocalScale({scale, scale, scale});
-  temp.Hide(Bag().Object().Position() - Vec3{temp.script_objectSizeGetter->Offset(), 0} + kJustBehind);
+  temp.Hide(Bag().Object().Position() - Vec3{temp.script_objectSizeGetter->Offset(), 0} + depth::kJustBehind);
   Animation().Happy();
 }
 
@@ -234,7 +210,7 @@ void Africa_Animals_Girafe::TakeWipe() {
   if (!wipe) return;
   ++wipesCount;
   wipe->SetStartPos(nosePointGO->Position());
-  wipe->Object().SetPosition(WipesBox().Object().Position() - kJustBehind);
+  wipe->Object().SetPosition(WipesBox().Object().Position() - depth::kJustBehind);
   // The finger that tapped the box goes on to drag the wipe.
   script_MovingObjectController->AddObjectToList(wipe->Object());
   script_MovingObjectController->SetMovingObject(wipe->Object());
@@ -243,33 +219,34 @@ void Africa_Animals_Girafe::TakeWipe() {
 }
 
 bool Africa_Animals_Girafe::CheckWipesMove(MedicalMain* item) {
-  auto* wipe = dynamic_cast<MedicalWipes*>(item);
-  if (!wipe || !wipe->CheckPosition()) return false;
-  Animation().SnotHeadShake();
-  if (!wipe->IsDirty()) {
-    wipe->SetIsDirty(true);
-    Bag().Hide();
-    Bucket().OnBucketItemDropDown = Call(&Giraffe::OnBucketItemDropDown);
-    Bucket().Show();
-  }
-  return true;
+  return IfTool<MedicalWipes>(item, [&](MedicalWipes& wipe) {
+    if (!wipe.CheckPosition()) return false;
+    Animation().SnotHeadShake();
+    if (!wipe.IsDirty()) {
+      wipe.SetIsDirty(true);
+      Bag().Hide();
+      Bucket().OnBucketItemDropDown = Call(&Giraffe::OnBucketItemDropDown);
+      Bucket().Show();
+    }
+    return true;
+  });
 }
 
 bool Africa_Animals_Girafe::CheckWipesUp(MedicalMain* item) {
-  auto* wipe = dynamic_cast<MedicalWipes*>(item);
-  if (!wipe) return false;
-  if (!wipe->IsDirty()) {
-    Animation().SnotShow();
-    return false;
-  }
-  if (!Bucket().AddItems(wipe->Object(), false)) return false;
-  script_MovingObjectController->RemoveObjectFromList(wipe->Object());
-  if (WipesBox().IsBoxEmpty()) {
-    Animation().SpotNoseHide();
-  } else {
-    Animation().SnotShow();
-  }
-  return true;
+  return IfTool<MedicalWipes>(item, [&](MedicalWipes& wipe) {
+    if (!wipe.IsDirty()) {
+      Animation().SnotShow();
+      return false;
+    }
+    if (!Bucket().AddItems(wipe.Object(), false)) return false;
+    script_MovingObjectController->RemoveObjectFromList(wipe.Object());
+    if (WipesBox().IsBoxEmpty()) {
+      Animation().SpotNoseHide();
+    } else {
+      Animation().SnotShow();
+    }
+    return true;
+  });
 }
 
 void Africa_Animals_Girafe::OnBucketItemDropDown(MedicalMain* item) {
@@ -290,18 +267,18 @@ void Africa_Animals_Girafe::ShowTabletBottle() {
 }
 
 bool Africa_Animals_Girafe::CheckTabletUp(MedicalMain* item) {
-  auto* tablet = dynamic_cast<MedicalTablet*>(item);
-  if (!tablet) return false;
-  if (!tablet->CheckPosition()) {
-    Animation().Sad();
-    return false;
-  }
-  PlaySound(SOUND_TYPE::ITEM_SWALLOWING);
-  PlayVoice(VOICE_TYPE::TRUE);
-  Animation().Happy();
-  Bottle().Close();
-  tablet->Object().Destroy();
-  return true;
+  return IfTool<MedicalTablet>(item, [&](MedicalTablet& tablet) {
+    if (!tablet.CheckPosition()) {
+      Animation().Sad();
+      return false;
+    }
+    PlaySound(SOUND_TYPE::ITEM_SWALLOWING);
+    PlayVoice(VOICE_TYPE::TRUE);
+    Animation().Happy();
+    Bottle().Close();
+    tablet.Object().Destroy();
+    return true;
+  });
 }
 
 // --- The scarves
@@ -320,26 +297,27 @@ void Africa_Animals_Girafe::ShowScraft() {
 }
 
 bool Africa_Animals_Girafe::CheckScraftUp(MedicalMain* item) {
-  auto* chosen = dynamic_cast<MedicalScraft*>(item);
-  if (!chosen || !chosen->CheckPosition()) return false;
-  chosen->Object().SetParent(Object());
-  Wear(*chosen);
+  return IfTool<MedicalScraft>(item, [&](MedicalScraft& chosen) {
+    if (!chosen.CheckPosition()) return false;
+    chosen.Object().SetParent(Object());
+    Wear(chosen);
 
-  bool first = true;
-  for (const auto& object : script_MovingObjectController->GetListGO()) {
-    auto* other = object ? object->Get<MedicalScraft>() : nullptr;
-    if (!other) continue;
-    other->Hide();
-    // They all sink together, and one of them says when that is over.
-    if (std::exchange(first, false)) other->OnMedicalHideComplete = Call(&Giraffe::OnMedicalHideComplete);
-  }
-  script_MovingObjectController->RemoveAllObjectFromList();
+    bool first = true;
+    for (const auto& object : script_MovingObjectController->GetListGO()) {
+      auto* other = object ? object->Get<MedicalScraft>() : nullptr;
+      if (!other) continue;
+      other->Hide();
+      // They all sink together, and one of them says when that is over.
+      if (std::exchange(first, false)) other->OnMedicalHideComplete = Call(&Giraffe::OnMedicalHideComplete);
+    }
+    script_MovingObjectController->RemoveAllObjectFromList();
 
-  Animation().Happy();
-  BatAnimation().FaceHapy();
-  PlayVoice(VOICE_TYPE::TRUE);
-  PlaySound(SOUND_TYPE::STAR_BELL);
-  return true;
+    Animation().Happy();
+    BatAnimation().FaceHapy();
+    PlayVoice(VOICE_TYPE::TRUE);
+    PlaySound(SOUND_TYPE::STAR_BELL);
+    return true;
+  });
 }
 
 }  // namespace pip

@@ -2,6 +2,7 @@
 
 #include "engine/assembly.h"
 #include "engine/collider.h"
+#include "framework/stage/depth.h"
 #include "journey/animals/animal_template.h"
 #include "journey/animals/worn.h"
 #include "journey/medical/kit_template.h"
@@ -14,7 +15,7 @@ namespace pip {
 namespace {
 
 constexpr float kScarfZ = -0.2f;
-constexpr float kCoverZ = -0.005f;  // before the bottle, and still behind the bag on the way out
+constexpr float kCoverZ = -depth::kHairStep;  // before the bottle, and still behind the bag on the way out
 
 const Drawing& Tools() { return Drawing::Get("giraffe_tools"); }
 

@@ -88,10 +88,8 @@ void Africa_Animals_Monkey::OnMovingObjectTouchDown() {
 }
 
 void Africa_Animals_Monkey::OnMovingObjectTouchUp() {
-  SceneObject* held = script_MovingObjectController->GetMoveObject();
-  if (!held) return;
-  script_MovingObjectController->SetMovingObjectNull();
-  if (!CheckKeyUp(*held)) held->SetZ(script_MovingObjectController->GetMoveObjectStartPosition().z);
+  SceneObject* held = LetGo();
+  if (held && !CheckKeyUp(*held)) held->SetZ(script_MovingObjectController->GetMoveObjectStartPosition().z);
 }
 
 bool Africa_Animals_Monkey::CheckKeyDown(SceneObject& held) {

@@ -43,11 +43,8 @@ void Africa_Animals_Zebra::OnMovingObjectTouchDown() {
 }
 
 void Africa_Animals_Zebra::OnMovingObjectTouchUp() {
-  SceneObject* held = script_MovingObjectController->GetMoveObject();
-  if (!held) return;
-  script_MovingObjectController->SetMovingObjectNull();
-  held->SetZ(script_MovingObjectController->GetMoveObjectStartPosition().z);
-  if (!CheckBrushUp(*held)) CheckFoodUp(*held);
+  SceneObject* held = LetGoAtGrabDepth();
+  if (held && !CheckBrushUp(*held)) CheckFoodUp(*held);
 }
 
 // --- Painting

@@ -8,6 +8,7 @@
 #include "engine/tween.h"
 #include "framework/anim/skeleton_anim_tools.h"
 #include "framework/audio/play.h"
+#include "framework/stage/depth.h"
 #include "journey/hero/bat_controller.h"
 #include "journey/medical/medical_drilling_machine.h"
 #include "journey/medical/medical_odontolith.h"
@@ -25,26 +26,27 @@ constexpr AnimalVoices kVoices{.find = VOICE_TYPE::AUTUMN_FIND_WOLF,
                                .sad = SOUND_TYPE::ANIMAL_SAD_WOLF,
                                .happy = SOUND_TYPE::ANIMAL_HAPPY_WOLF};
 
+using enum AnimalsGeneralMedical::TakenBy;
+// The brush waits for its paste; the tube, like every other piece that is not listed, is dragged.
+constexpr AnimalsGeneralMedical::Arrival kArrivals[] = {
+    {MEDICAL_ITEMS_TYPE::tweezers, drag, VOICE_TYPE::AUTUMN_WOLF_TWEEZERS},
+    {MEDICAL_ITEMS_TYPE::odontolith, drag, VOICE_TYPE::AUTUMN_WOLF_STONE},
+    {MEDICAL_ITEMS_TYPE::toothbrush, nothing, VOICE_TYPE::AUTUMN_WOLF_TOOTHPASTE},
+    {MEDICAL_ITEMS_TYPE::drilling_machine, drag, VOICE_TYPE::AUTUMN_WOLF_CARIES}};
+
 constexpr float kWalkTime = 1;
 constexpr float kPauseBeforeCloseUp = 0.5f;
 constexpr float kPauseBeforeWalkOut = 0.5f;
 constexpr float kJoyTime = 1;
-constexpr float kBehindTheBag = 0.1f;
 constexpr float kPasteReach = 100;
 constexpr Vec3 kBesideTheBristles{-40, 20, 0};
 // The fillings: two rows of three, that far below the bat, with gaps of kFillingGap.
 constexpr float kFillingsBelowBat = 300;
 constexpr float kFillingGap = 40;
-constexpr float kFillingZ = -5;
 constexpr float kFillingDelay = 0.1f;
 constexpr float kFillingHintDelay = 0.6f;
 constexpr float kSparklesFor = 3;
 constexpr float kCloseUpFor = 5;
-
-template <class Tool>
-Tool* As(MedicalMain* item) {
-  return item ? item->Script_ChildObject<Tool>() : nullptr;
-}
 
 }  // namespace
 
@@ -104,30 +106,7 @@ void Autumn_Animals_Wolf::ShowToothCleanerTool() {
   ShowMedicalItem(*GetMedicalItem(MEDICAL_ITEMS_TYPE::toothpaste));
 }
 
-void Autumn_Animals_Wolf::OnMedicalShowComplete(MedicalMain& item) {
-  switch (item.selfItemType) {
-    case MEDICAL_ITEMS_TYPE::cap:
-      break;
-    case MEDICAL_ITEMS_TYPE::bag:
-      SetBagTouchActive();
-      break;
-    case MEDICAL_ITEMS_TYPE::tweezers:
-      OfferToDrag(item, VOICE_TYPE::AUTUMN_WOLF_TWEEZERS);
-      break;
-    case MEDICAL_ITEMS_TYPE::odontolith:
-      OfferToDrag(item, VOICE_TYPE::AUTUMN_WOLF_STONE);
-      break;
-    case MEDICAL_ITEMS_TYPE::toothbrush:
-      // It waits for its paste.
-      PlayVoice(VOICE_TYPE::AUTUMN_WOLF_TOOTHPASTE);
-      break;
-    case MEDICAL_ITEMS_TYPE::drilling_machine:
-      OfferToDrag(item, VOICE_TYPE::AUTUMN_WOLF_CARIES);
-      break;
-    default:
-      script_MovingObjectController->AddObjectToList(item.Object());
-  }
-}
+void Autumn_Animals_Wolf::OnMedicalShowComplete(MedicalMain& item) { WelcomeArrival(item, kArrivals); }
 
 void Autumn_Animals_Wolf::OnMedicalHideComplete(MedicalMain& item) {
   switch (item.selfItemType) {
@@ -165,7 +144,7 @@ void Autumn_Animals_Wolf::ShowFilling() {
   const float topY = TheBat().Object().Position().y - kFillingsBelowBat;
   for (int i = 0; i < kFillings; ++i) {
     fillings[i]->Object().SetPosition(
-        {firstX + step * static_cast<float>(i % 3), topY - step * static_cast<float>(i / 3), kFillingZ});
+        {firstX + step * static_cast<float>(i % 3), topY - step * static_cast<float>(i / 3), depth::kRows});
   }
 
   float delay = 0;
@@ -197,9 +176,8 @@ MedicalToothbrush* Autumn_Animals_Wolf::Toothbrush() const {
 // --- Gestures
 
 void Autumn_Animals_Wolf::OnMovingObjectTouchDown() {
-  MedicalMain* item = HeldItem();
+  MedicalMain* item = TakeHold();
   if (!item) return;
-  ItemMoveStartPosStop(item->Object());
   if (CheckOdontolithDown(item) || CheckToothpasteDown(item) || CheckDrillingDown(item) ||
       CheckTweezersDown(item)) {
     return;
@@ -209,24 +187,15 @@ void Autumn_Animals_Wolf::OnMovingObjectTouchDown() {
 
 void Autumn_Animals_Wolf::OnMovingObjectMove() {
   MedicalMain* item = HeldItem();
-  if (!item) return;
   if (CheckTweezersMove(item) || CheckOdontolithMove(item) || CheckToothpasteMove(item)) return;
   CheckToothbrushMove(item);
 }
 
-void Autumn_Animals_Wolf::OnMouseDownUpdate() {
-  if (MedicalMain* item = HeldItem()) CheckDrillingMove(item);
-}
+void Autumn_Animals_Wolf::OnMouseDownUpdate() { CheckDrillingMove(HeldItem()); }
 
 void Autumn_Animals_Wolf::OnMovingObjectTouchUp() {
-  MedicalMain* item = HeldItem();
-  if (!item) return;
-  script_MovingObjectController->SetMovingObjectNull();
-  if (CheckTweezersUp(item) || CheckOdontolithUp(item) || CheckToothpasteUp(item) ||
-      CheckToothbrushUp(item) || CheckDrillingUp(item)) {
-    return;
-  }
-  LeaveUnfinished(*item);
+  Release({&Wolf::CheckTweezersUp, &Wolf::CheckOdontolithUp, &Wolf::CheckToothpasteUp,
+           &Wolf::CheckToothbrushUp, &Wolf::CheckDrillingUp});
 }
 
 void Autumn_Animals_Wolf::OnTouchableObjectTouchDown() {
@@ -234,146 +203,131 @@ void Autumn_Animals_Wolf::OnTouchableObjectTouchDown() {
   if (hits.empty()) return;
   Component* tapped = hits.front().SelfComponent<Component>();
   if (CheckFillingDown(tapped)) return;
-  if (tapped && tapped == GetMedicalItem(MEDICAL_ITEMS_TYPE::bag)) OpenBag();
+  if (tapped && tapped == &Bag()) OpenBag();
 }
 
 // --- Picking a tool up
 
 bool Autumn_Animals_Wolf::CheckOdontolithDown(MedicalMain* item) {
-  auto* scaler = As<MedicalOdontolith>(item);
-  if (!scaler) return false;
-  PlaySound(SOUND_TYPE::TOOL_METALL);
-  scaler->PutUp();
-  return true;
+  return IfTool<MedicalOdontolith>(item, [](MedicalOdontolith& scaler) {
+    PlaySound(SOUND_TYPE::TOOL_METALL);
+    scaler.PutUp();
+  });
 }
 
 bool Autumn_Animals_Wolf::CheckToothpasteDown(MedicalMain* item) {
-  auto* tube = As<MedicalToothpaste>(item);
-  if (!tube) return false;
-  PlaySound(SOUND_TYPE::TOOL_OTHER);
-  tube->PutUp();
-  return true;
+  return IfTool<MedicalToothpaste>(item, [](MedicalToothpaste& tube) {
+    PlaySound(SOUND_TYPE::TOOL_OTHER);
+    tube.PutUp();
+  });
 }
 
 bool Autumn_Animals_Wolf::CheckDrillingDown(MedicalMain* item) {
-  auto* drill = As<MedicalDrillingMachine>(item);
-  if (!drill) return false;
-  PlaySound(SOUND_TYPE::TOOL_METALL);
-  drill->PutUp();
-  return true;
+  return IfTool<MedicalDrillingMachine>(item, [](MedicalDrillingMachine& drill) {
+    PlaySound(SOUND_TYPE::TOOL_METALL);
+    drill.PutUp();
+  });
 }
 
 bool Autumn_Animals_Wolf::CheckTweezersDown(MedicalMain* item) {
-  if (!As<MedicalTweezers>(item)) return false;
-  PlaySound(SOUND_TYPE::TOOL_METALL);
-  return true;
+  return IfTool<MedicalTweezers>(item, [](MedicalTweezers&) { PlaySound(SOUND_TYPE::TOOL_METALL); });
 }
 
 bool Autumn_Animals_Wolf::CheckToothbrushDown(MedicalMain* item) {
-  if (!As<MedicalToothbrush>(item)) return false;
-  PlaySound(SOUND_TYPE::TOOL_METALL);
-  return true;
+  return IfTool<MedicalToothbrush>(item, [](MedicalToothbrush&) { PlaySound(SOUND_TYPE::TOOL_METALL); });
 }
 
 // --- Working
 
 bool Autumn_Animals_Wolf::CheckTweezersMove(MedicalMain* item) {
-  auto* tweezers = As<MedicalTweezers>(item);
-  if (!tweezers) return false;
-  if (tweezers->TweezersObjScript()) return true;
-  if (WolfItem* stuck = Mouth().CheckTweezersItem(*tweezers)) tweezers->AddItemObject(*stuck);
-  return true;
+  return IfTool<MedicalTweezers>(item, [&](MedicalTweezers& tweezers) {
+    if (tweezers.TweezersObjScript()) return;
+    if (WolfItem* stuck = Mouth().CheckTweezersItem(tweezers)) tweezers.AddItemObject(*stuck);
+  });
 }
 
 bool Autumn_Animals_Wolf::CheckOdontolithMove(MedicalMain* item) {
-  auto* scaler = As<MedicalOdontolith>(item);
-  if (!scaler) return false;
-  Mouth().CheckStone(*scaler);
-  return true;
+  return IfTool<MedicalOdontolith>(item, [&](MedicalOdontolith& scaler) { Mouth().CheckStone(scaler); });
 }
 
 bool Autumn_Animals_Wolf::CheckToothpasteMove(MedicalMain* item) {
-  auto* tube = As<MedicalToothpaste>(item);
   MedicalToothbrush* brush = Toothbrush();
-  if (!tube || !brush) return false;
-  const Vec3 bristles = brush->workpointGO->Position();
-  if (Distance(tube->workpointGO->Position().xy(), bristles.xy()) < kPasteReach) {
-    script_MovingObjectController->RemoveObjectFromList(tube->Object());
+  if (!brush) return false;
+  return IfTool<MedicalToothpaste>(item, [&](MedicalToothpaste& tube) {
+    const Vec3 bristles = brush->workpointGO->Position();
+    if (Distance(tube.workpointGO->Position().xy(), bristles.xy()) >= kPasteReach) return;
+    script_MovingObjectController->RemoveObjectFromList(tube.Object());
     script_MovingObjectController->SetMovingObjectNull();
-    tube->StartPasteToBrush(bristles + kBesideTheBristles, *brush->spriteToothPaste);
+    tube.StartPasteToBrush(bristles + kBesideTheBristles, *brush->spriteToothPaste);
     PlaySound(SOUND_TYPE::TOOL_WATER);
-  }
-  return true;
+  });
 }
 
 bool Autumn_Animals_Wolf::CheckToothbrushMove(MedicalMain* item) {
-  auto* brush = As<MedicalToothbrush>(item);
-  if (!brush) return false;
-  Mouth().CleanDirty(*brush->workpointGO, PROBLEM_TYPE::dirty);
-  return true;
+  return IfTool<MedicalToothbrush>(
+      item, [&](MedicalToothbrush& brush) { Mouth().CleanDirty(*brush.workpointGO, PROBLEM_TYPE::dirty); });
 }
 
 bool Autumn_Animals_Wolf::CheckDrillingMove(MedicalMain* item) {
-  auto* drill = As<MedicalDrillingMachine>(item);
-  if (!drill) return false;
-  Mouth().CleanDirty(*drill->workpointGO, PROBLEM_TYPE::caries);
-  return true;
+  return IfTool<MedicalDrillingMachine>(item, [&](MedicalDrillingMachine& drill) {
+    Mouth().CleanDirty(*drill.workpointGO, PROBLEM_TYPE::caries);
+  });
 }
 
 // --- Letting a tool go
 
 bool Autumn_Animals_Wolf::CheckTweezersUp(MedicalMain* item) {
-  auto* tweezers = As<MedicalTweezers>(item);
-  if (!tweezers || !tweezers->TweezersObjScript()) return false;
-  std::erase(Mouth().List_ToothItems(), Ref<WolfItem>(tweezers->TweezersObjScript()));
-  tweezers->RemoveItemObject();
-  if (!Mouth().List_ToothItems().empty()) return false;
-  const Vec2 offset = tweezers->script_objectSizeGetter->Offset();
-  ReturnToBag(*tweezers, {-offset, kBehindTheBag});
-  Praise();
-  return true;
+  return IfTool<MedicalTweezers>(item, [&](MedicalTweezers& tweezers) {
+    WolfItem* held = tweezers.TweezersObjScript();
+    if (!held) return false;
+    std::erase(Mouth().List_ToothItems(), Ref<WolfItem>(held));
+    tweezers.RemoveItemObject();
+    if (!Mouth().List_ToothItems().empty()) return false;
+    const Vec2 offset = tweezers.script_objectSizeGetter->Offset();
+    ReturnToBag(tweezers, {-offset, depth::kStep});
+    Praise();
+    return true;
+  });
 }
 
 bool Autumn_Animals_Wolf::CheckOdontolithUp(MedicalMain* item) {
-  auto* scaler = As<MedicalOdontolith>(item);
-  if (!scaler) return false;
-  scaler->PutDown();
-  if (Mouth().GetProblemsTeath(PROBLEM_TYPE::stone) > 0) return false;
-  objectSizeGetter& size = *scaler->script_objectSizeGetter;
-  ReturnToBag(*scaler, {-size.Offset().x, -size.Size().x / 2, kBehindTheBag});
-  Praise();
-  return true;
+  return IfTool<MedicalOdontolith>(item, [&](MedicalOdontolith& scaler) {
+    scaler.PutDown();
+    if (Mouth().GetProblemsTeath(PROBLEM_TYPE::stone) > 0) return false;
+    objectSizeGetter& size = *scaler.script_objectSizeGetter;
+    ReturnToBag(scaler, {-size.Offset().x, -size.Size().x / 2, depth::kStep});
+    Praise();
+    return true;
+  });
 }
 
+// The tube is never finished by a release: it is left where the child can see it and pick it up again.
 bool Autumn_Animals_Wolf::CheckToothpasteUp(MedicalMain* item) {
-  auto* tube = As<MedicalToothpaste>(item);
-  if (!tube) return false;
-  tube->PutDown();
-  // Not done: it is left where the child can see it and pick it up again, like any other tool.
+  IfTool<MedicalToothpaste>(item, [](MedicalToothpaste& tube) { tube.PutDown(); });
   return false;
 }
 
 bool Autumn_Animals_Wolf::CheckToothbrushUp(MedicalMain* item) {
-  auto* brush = As<MedicalToothbrush>(item);
-  if (!brush) return false;
-  if (IsSoundPlaying(SOUND_TYPE::ITEM_TOOTH_CLEAN)) FadeOutSound(SOUND_TYPE::ITEM_TOOTH_CLEAN, 0);
-  if (Mouth().GetProblemsTeath(PROBLEM_TYPE::dirty) > 0) return false;
-  script_MovingObjectController->RemoveObjectFromList(brush->Object());
-  brush->Hide();
-  Praise();
-  return true;
+  return IfTool<MedicalToothbrush>(item, [&](MedicalToothbrush& brush) {
+    if (IsSoundPlaying(SOUND_TYPE::ITEM_TOOTH_CLEAN)) FadeOutSound(SOUND_TYPE::ITEM_TOOTH_CLEAN, 0);
+    if (Mouth().GetProblemsTeath(PROBLEM_TYPE::dirty) > 0) return false;
+    script_MovingObjectController->RemoveObjectFromList(brush.Object());
+    brush.Hide();
+    Praise();
+    return true;
+  });
 }
 
 bool Autumn_Animals_Wolf::CheckDrillingUp(MedicalMain* item) {
-  auto* drill = As<MedicalDrillingMachine>(item);
-  if (!drill) return false;
-  if (IsSoundPlaying(SOUND_TYPE::ITEM_DENTIST)) FadeOutSound(SOUND_TYPE::ITEM_DENTIST, 0);
-  drill->PutDown();
-  if (Mouth().GetProblemsTeath(PROBLEM_TYPE::caries) > 0) return false;
-  script_MovingObjectController->RemoveObjectFromList(drill->Object());
-  drill->Hide();
-  Praise();
-  return true;
+  return IfTool<MedicalDrillingMachine>(item, [&](MedicalDrillingMachine& drill) {
+    if (IsSoundPlaying(SOUND_TYPE::ITEM_DENTIST)) FadeOutSound(SOUND_TYPE::ITEM_DENTIST, 0);
+    drill.PutDown();
+    if (Mouth().GetProblemsTeath(PROBLEM_TYPE::caries) > 0) return false;
+    script_MovingObjectController->RemoveObjectFromList(drill.Object());
+    drill.Hide();
+    Praise();
+    return true;
+  });
 }
 
 // --- The fillings

@@ -5,6 +5,7 @@
 #include "engine/tween.h"
 #include "framework/audio/play.h"
 #include "framework/motion/view_edges.h"
+#include "framework/stage/depth.h"
 #include "framework/textures/sprite_textures_controller.h"
 
 namespace pip {
@@ -13,7 +14,7 @@ namespace {
 
 constexpr float kRiseTime = 1;
 constexpr float kShrinkTime = 0.25f;
-constexpr Vec3 kBeforeTheHole{0, 0, -0.1f};
+constexpr Vec3 kBeforeTheHole{0, 0, -depth::kStep};
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "engine/random.h"
 #include "framework/audio/play.h"
+#include "framework/stage/depth.h"
 #include "framework/textures/sprite_textures_controller.h"
 
 namespace pip {
@@ -12,8 +13,6 @@ namespace {
 
 // An opacity this close to nothing is nothing, so that forty strokes clean a tooth.
 constexpr float kGone = WolfMouthController::kStrokeClean / 2;
-constexpr float kChipsInFront = 0.1f;
-constexpr float kBubblesBehind = -0.1f;
 
 bool Holds(const Sprite& sprite, Vec2 point) { return sprite.Bounds().Contains(point); }
 
@@ -102,7 +101,7 @@ void WolfMouthController::CleanDirty(const SceneObject& workpointGO, PROBLEM_TYP
     Colour& colour = tooth->spriteProblem->colour;
     colour.a = colour.a - kStrokeClean < kGone ? 0 : colour.a - kStrokeClean;
     if (colour.a == 0) tooth->SetSelfProblem(PROBLEM_TYPE::none);
-    script_WolfParticalController->getDirtyPack(point.x + shift.x, point.y + shift.y, point.z + kChipsInFront,
+    script_WolfParticalController->getDirtyPack(point.x + shift.x, point.y + shift.y, point.z + depth::kStep,
                                                 problemType);
     break;
   }
@@ -113,7 +112,7 @@ void WolfMouthController::CleanDirty(const SceneObject& workpointGO, PROBLEM_TYP
   }
   PlayUnlessPlaying(SOUND_TYPE::ITEM_TOOTH_CLEAN);
   if (WolfParticalBubble* bubble = script_WolfParticalController->getBubbles()) {
-    bubble->Object().SetPosition(point + Vec3{shift, kBubblesBehind});
+    bubble->Object().SetPosition(point + Vec3{shift, -depth::kStep});
   }
 }
 

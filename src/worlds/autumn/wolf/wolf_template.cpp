@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/assembly.h"
+#include "framework/stage/depth.h"
 #include "journey/animals/animal_template.h"
 #include "journey/medical/kit_template.h"
 #include "journey/medical/medical_drilling_machine.h"
@@ -19,13 +20,13 @@ namespace {
 // His body stands back on the road, so that his walk up to the bat ends on it.
 constexpr float kHolderHeight = 130;
 // Depths from the close-up: teeth, then what is on them, then what is stuck between them.
-constexpr float kToothZ = -0.1f;
-constexpr float kOnToothZ = -0.1f;
-constexpr float kStuckZ = -0.4f;
-constexpr float kParticalsZ = -0.5f;
-constexpr float kSparklesZ = -0.6f;
-constexpr float kJawZ = 0.01f;  // behind the hinge
-constexpr float kPasteZ = -0.01f;
+constexpr float kToothZ = -depth::kStep;
+constexpr float kOnToothZ = -depth::kStep;
+constexpr float kStuckZ = -4 * depth::kStep;
+constexpr float kParticalsZ = -5 * depth::kStep;
+constexpr float kSparklesZ = -6 * depth::kStep;
+constexpr float kJawZ = depth::kSmallStep;  // behind the hinge
+constexpr float kPasteZ = -depth::kSmallStep;
 
 const Drawing& Tools() { return Drawing::Get("wolf_tools"); }
 const Drawing& Bits() { return Drawing::Get("wolf_bits"); }

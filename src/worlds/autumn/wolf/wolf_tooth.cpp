@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/random.h"
+#include "framework/stage/depth.h"
 #include "framework/textures/sprite_textures_controller.h"
 #include "journey/animals/fall_off.h"
 
@@ -14,7 +15,7 @@ namespace {
 // upright, and higher on a lower one, which is turned round.
 constexpr float kStoneShiftUpright = -13;
 constexpr float kStoneShiftTurned = 17;
-constexpr float kOverlayZ = -0.1f;
+constexpr float kOverlayZ = -depth::kStep;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "worlds/africa/elephant/elephant.h"
 
 #include "engine/camera.h"
+#include "framework/stage/depth.h"
 #include "journey/hero/bat_controller.h"
 #include "journey/level/landscape_paralax_controller.h"
 #include "journey/medical/medical_cream.h"
@@ -95,7 +96,7 @@ TEST_F(ElephantTest, AnUnfinishedToolIsLeftInViewAndNeverBehindTheBatOrTheBag) {
     SCOPED_TRACE(tool.name);
     const Rect view = Camera::Main().View();
     DropAt(tool, {view.Right() - 5, view.Bottom() + 5});
-    EXPECT_EQ(tool.Position().z, MedicalItems::kRestingZ);
+    EXPECT_EQ(tool.Position().z, depth::kTools);
     const Rect box = tool.Get<Sprite>()->Bounds();
     EXPECT_LE(box.Right(), view.Right() + 0.1f);
     EXPECT_GE(box.Bottom(), view.Bottom() - 0.1f);

@@ -1,5 +1,6 @@
 #include "framework/audio/play.h"
 #include "framework/config/config_main.h"
+#include "framework/stage/depth.h"
 #include "journey/hero/bat_template.h"
 #include "journey/medical/medical_toothbrush.h"
 #include "journey/medical/medical_toothpaste.h"
@@ -28,7 +29,7 @@ class WolfToolsTest : public EngineTest {
     auto& tool = *wolf->GetMedicalItem<Tool>(type);
     tool.Object().SetParent(nullptr);
     tool.Object().SetActive(true);
-    tool.Object().SetPosition({place, MedicalItems::kRestingZ});
+    tool.Object().SetPosition({place, depth::kTools});
     Step();
     return tool;
   }
