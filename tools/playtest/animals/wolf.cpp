@@ -94,6 +94,13 @@ bool TapFilling(Hand& hand, Autumn_Animals_Wolf& wolf) {
     hand.Tap(Hand::Aim(filling->selfSprite->Bounds(), "a filling"));
     hand.Wait(0.6f);
     hand.Shot("wolf-filled");
+    if (wolf.script_TouchableObjectController->list_objects.empty()) {
+      // The ending asks nothing of the child.
+      hand.Wait(2);
+      hand.Shot("wolf-sparkles");
+      hand.Wait(4.5f);
+      hand.Shot("wolf-walks-out");
+    }
     return true;
   }
   return false;
