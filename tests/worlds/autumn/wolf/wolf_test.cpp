@@ -4,6 +4,7 @@
 #include "framework/anim/skeleton_anim_tools.h"
 #include "journey/hero/bat_controller.h"
 #include "journey/level/landscape_paralax_controller.h"
+#include "journey/medical/medical_toothbrush.h"
 #include "journey/medical/medical_toothpaste.h"
 #include "playtest/animals/gestures.h"
 #include "support/meeting_test.h"
@@ -72,6 +73,22 @@ TEST_F(WolfTest, ATubeLetGoOutOfReachIsLaidInViewAndClearOfTheHomeButton) {
     EXPECT_NEAR(tube.Rotation(), 0, 0.01f);
   }
   EXPECT_TRUE(PlayToTheEnd());
+}
+
+TEST_F(WolfTest, TheBrushCannotBeTakenUntilTheTubeHasPutPasteOnItAndFlownBack) {
+  Begin();
+  ASSERT_TRUE(PlayUntil([&] {
+    const MedicalMain* tube = wolf->GetMedicalItem(toothpaste);
+    return tube && playtest::FirstDraggable(Drag()) == &tube->Object();
+  }));
+  SceneObject& brush = Piece(toothbrush);
+  hand->Release();
+  hand->Wait(0.5f);
+  EXPECT_FALSE(playtest::PickUp(*hand, Drag(), brush));
+  ASSERT_TRUE(PlayUntil([&] { return !wolf->GetMedicalItem(toothpaste); }));
+  EXPECT_GT(wolf->GetMedicalItem<MedicalToothbrush>(toothbrush)->spriteToothPaste->Object().LocalScale().y,
+            0.49f);
+  EXPECT_TRUE(playtest::PickUp(*hand, Drag(), brush));
 }
 
 TEST_F(WolfTest, ASkippedWolfIgnoresTapsAndIsHealedAtTheNextMeeting) {
