@@ -14,7 +14,9 @@ std::string SquaresTable() {
                                     "Button_ApplyEnable",
                                     "Button_ApplyDisable",
                                     "PopUpRate_ButtonRate",
-                                    "PopUpRate_ButtonDeclide"};
+                                    "PopUpRate_ButtonDeclide",
+                                    "key",
+                                    "key_disabled"};
   for (int i = 1; i <= 16; ++i) names.push_back("bow" + std::to_string(i));
   for (int i = 1; i <= 8; ++i) names.push_back("candy" + std::to_string(i));
   std::string table = R"({"images": [)";

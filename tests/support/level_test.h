@@ -19,7 +19,8 @@ struct NotingAnimal : AnimalsGeneral {
   std::string heard;
 };
 
-// Africa's landscape with one such animal, sound, and an empty Loading scene.
+// Africa's landscape with one such animal, or another that `buildAnimal` makes, sound, and an empty Loading
+// scene.
 class LevelTest : public EngineTest {
  protected:
   void Enter(GAME_LIST world = GAME_LIST::Afrika) {
@@ -29,6 +30,7 @@ class LevelTest : public EngineTest {
     scenes::Register("World", [this, world] {
       WorldPlan plan = CountrysidePlan(world, "africa", {300, 400});
       plan.animals = {[this](SceneObject& root) {
+        if (buildAnimal) return buildAnimal(root);
         animal = root.Add<NotingAnimal>();
         DressAnimal<AnimalsAnimationGeneral>(*animal, ANIMAL_TYPE::AFRICA_ZEBRA, Drawing::Get("elephant"));
       }};
@@ -63,6 +65,7 @@ class LevelTest : public EngineTest {
   static Vec2 MenuButton() { return TheLevel().buttonMainMenu->Object().Position().xy(); }
 
   Ref<NotingAnimal> animal;
+  std::function<void(SceneObject&)> buildAnimal;
 };
 
 }  // namespace pip

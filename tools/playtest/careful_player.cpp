@@ -22,6 +22,10 @@ namespace {
 constexpr float kCruisingHeight = 130;
 constexpr float kSearchingHeight = -90;  // from here the view reaches down to the road
 constexpr float kWellInside = 120;
+// Seconds that the player gives the game.
+constexpr float kMenuSettles = 0.5f;
+constexpr float kTrainStops = 1;
+constexpr float kTrainLeaves = 2.5f;
 
 void TapButton(Hand& hand, const ButtonsMain& button, const std::string& what) {
   if (button.isDisable || tween::Has(button.Object(), tween::Kind::Move)) return hand.Wait();
@@ -68,7 +72,7 @@ void CarefulPlayer::ChooseWorld() {
   for (const MainMenu_Buttons* button : FindAll<MainMenu_Buttons>()) {
     if (static_cast<int>(button->buttonType) != static_cast<int>(options_.world)) continue;
     if (button->isDisable) return hand_.Wait();
-    hand_.Wait(0.5f);
+    hand_.Wait(kMenuSettles);
     hand_.Shot("menu");
     return TapButton(hand_, *button, "the world's button");
   }
@@ -83,13 +87,13 @@ void CarefulPlayer::PlayWorld() {
 
   const SceneObject* seat = bat.Object().Parent();
   if (seat && bat.OnMouseTouchDown) {
-    hand_.Wait(1);
+    hand_.Wait(kTrainStops);
     hand_.Shot("arrival");
     return hand_.Tap(Hand::Aim(bat.selfAnim->Bounds(), "the bat"));
   }
   if (seat == &TheLevel().list_Trains.back()->script_TrainVagoon->Object() && !tween::Has(bat.Object())) {
     hand_.Shot("boarded");
-    hand_.Wait(2.5f);
+    hand_.Wait(kTrainLeaves);
     hand_.Shot("departure");
   }
   hand_.Wait();

@@ -2,9 +2,9 @@
 
 namespace pip::playtest {
 
-void PlayMeeting(Hand& hand, SceneObject& met) {
-  if (auto* cloud = met.Get<StarsGeneral>()) return PlayStars(hand, *cloud);
-  AnimalsGeneral& animal = *met.Get<AnimalsGeneral>();
+void PlayMeeting(Hand& hand, const SceneObject& met) {
+  if (const auto* cloud = met.Get<StarsGeneral>()) return PlayStars(hand, *cloud);
+  const AnimalsGeneral& animal = *met.Get<AnimalsGeneral>();
   switch (animal.selfAnimalType) {
     case ANIMAL_TYPE::AFRICA_ELEPHANT:
       return PlayElephant(hand, animal);
@@ -14,6 +14,10 @@ void PlayMeeting(Hand& hand, SceneObject& met) {
       return PlayMonkey(hand, animal);
     case ANIMAL_TYPE::AFRICA_ZEBRA:
       return PlayZebra(hand, animal);
+    case ANIMAL_TYPE::AUTUMN_HEDGEHOG:
+      return PlayHedgehog(hand, animal);
+    case ANIMAL_TYPE::AUTUMN_RABBIT:
+      return PlayRabbit(hand, animal);
     case ANIMAL_TYPE::AUTUMN_WOLF:
       return PlayWolf(hand, animal);
     default:

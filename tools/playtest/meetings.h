@@ -11,13 +11,15 @@
 namespace pip::playtest {
 
 // Whichever of those below fits.
-void PlayMeeting(Hand& hand, SceneObject& met);
+void PlayMeeting(Hand& hand, const SceneObject& met);
 
-void PlayStars(Hand& hand, StarsGeneral& cloud);
-void PlayElephant(Hand& hand, AnimalsGeneral& animal);
-void PlayGiraffe(Hand& hand, AnimalsGeneral& animal);
-void PlayMonkey(Hand& hand, AnimalsGeneral& animal);
-void PlayZebra(Hand& hand, AnimalsGeneral& animal);
-void PlayWolf(Hand& hand, AnimalsGeneral& animal);
+void PlayStars(Hand& hand, const StarsGeneral& cloud);
+void PlayElephant(Hand& hand, const AnimalsGeneral& animal);
+void PlayGiraffe(Hand& hand, const AnimalsGeneral& animal);
+void PlayMonkey(Hand& hand, const AnimalsGeneral& animal);
+void PlayZebra(Hand& hand, const AnimalsGeneral& animal);
+void PlayRabbit(Hand& hand, const AnimalsGeneral& animal);
+void PlayHedgehog(Hand& hand, const AnimalsGeneral& animal);
+void PlayWolf(Hand& hand, const AnimalsGeneral& animal);
 
 }  // namespace pip::playtest

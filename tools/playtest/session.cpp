@@ -50,7 +50,7 @@ Session::~Session() { SetLogSink(nullptr); }
 void Session::Step() {
   options_.bench ? bench_.StepAndDraw(engine_, platform_) : engine_.Step();
   FoldStepIntoHash();
-  if (clocks::StepCount() % kStepsBetweenTextureChecks == 0) CheckTextures();
+  if (clocks::StepCount() % kStepsBetweenTextureChecks == 0) CheckPicturesInView();
   for (const auto& watcher : afterStep) watcher();
 }
 
@@ -67,8 +67,7 @@ void Session::FoldStepIntoHash() {
   }
 }
 
-// A picture that nobody swapped, or whose atlas was released, is a blur or a hole on the child's screen.
-void Session::CheckTextures() {
+void CheckPicturesInView() {
   for (const Renderer* renderer : FindAll<Renderer>()) {
     const Texture* texture = renderer->material ? renderer->material->mainTexture.get() : nullptr;
     if (!texture || renderer->material->shader != Shader::AlphaBlended) continue;

@@ -20,6 +20,10 @@ struct Stuck : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Throws Stuck when something in view is drawn with a placeholder, because nobody swapped its atlas in or the
+// atlas has been released: a blur or a hole on the child's screen.
+void CheckPicturesInView();
+
 // The real game on a machine without a window, from its first scene with empty preferences.
 class Session {
  public:
@@ -43,7 +47,6 @@ class Session {
 
  private:
   void FoldStepIntoHash();
-  void CheckTextures();
 
   Options options_;
   HeadlessPlatform platform_;

@@ -4,8 +4,9 @@ namespace pip::playtest {
 namespace {
 
 constexpr std::size_t kBubblesWorthPopping = 4;
+constexpr float kLooksAround = 0.3f;
 
-StarsOneStar* LitStar(StarsGeneral& cloud) {
+StarsOneStar* LitStar(const StarsGeneral& cloud) {
   for (const Ref<StarsOneStar>& star : cloud.script_StarsContainerController->List_Stars()) {
     if (star->IsStarActive()) return star.Get();
   }
@@ -14,14 +15,14 @@ StarsOneStar* LitStar(StarsGeneral& cloud) {
 
 }  // namespace
 
-void PlayStars(Hand& hand, StarsGeneral& cloud) {
+void PlayStars(Hand& hand, const StarsGeneral& cloud) {
   if (cloud.script_MovingObjectController->isWaitForMove) return hand.Wait();
   const std::string figure =
       "stars-" + std::to_string(static_cast<int>(cloud.script_StarsContainerController->selfFigure));
   const auto& bubbles = cloud.script_TouchableObjectController->list_objects;
-  const StarsOneStar* lit = LitStar(cloud);
-  hand.Wait(0.3f);
+  hand.Wait(kLooksAround);
   hand.Shot(figure + (bubbles.size() < kBubblesWorthPopping ? "" : "-bubbles"));
+  const StarsOneStar* lit = LitStar(cloud);
 
   if (!bubbles.empty() && (!lit || bubbles.size() >= kBubblesWorthPopping)) {
     return hand.Tap(Hand::Aim(bubbles.front().selfMeshRenderer->Bounds(), "a bubble"));

@@ -80,7 +80,13 @@ void PopUp_ParentLock::ApplyBtnDisable(bool flag) {
 }
 
 void PopUp_ParentLock::NumBtnDisable(bool flag) {
-  for (const auto& digit : numBtnArr) digit->isDisable = flag;
+  for (const auto& digit : numBtnArr) DigitDisable(*digit, flag);
+}
+
+// A digit that takes no press looks it.
+void PopUp_ParentLock::DigitDisable(ButtonsMain& digit, bool flag) {
+  digit.isDisable = flag;
+  digit.Object().Get<Sprite>()->SetImage(flag ? kKeyDisabledImage : kKeyImage);
 }
 
 }  // namespace pip

@@ -12,12 +12,17 @@ namespace pip {
 // answer has been typed.
 class PopUp_ParentLock : public PopUp_Controller {
  public:
+  // The pictures of a digit button that takes presses, and of one that does not.
+  static constexpr const char* kKeyImage = "key";
+  static constexpr const char* kKeyDisabledImage = "key_disabled";
+
   actionPopUpEvent OnPopUpParentLockApply;
 
   Ref<TextLabel> captionTxt;
   Ref<TextLabel> sampleTxt;
   Ref<TextLabel> decisionTxt;
-  std::vector<Ref<ButtonsMain>> numBtnArr;  // zero first; each one's object is named by its digit
+  std::vector<Ref<ButtonsMain>> numBtnArr;  // zero first; each one's object is named by its digit, and has
+                                            // a Sprite
   Ref<ButtonsMain> applyBtn;  // its object's Sprite shows "Button_ApplyEnable" or "Button_ApplyDisable"
   Ref<ButtonsMain> escBtn;    // clears the answer
 
@@ -32,7 +37,8 @@ class PopUp_ParentLock : public PopUp_Controller {
   void ClearAnswer();
   void ApplyBtnDisable(bool flag);
   void NumBtnDisable(bool flag);
-  void ZerroTtnDisable(bool flag) { numBtnArr.front()->isDisable = flag; }
+  void ZerroTtnDisable(bool flag) { DigitDisable(*numBtnArr.front(), flag); }
+  static void DigitDisable(ButtonsMain& digit, bool flag);
 
   std::string decisionStr;
   bool isApplyButtonClick = false;

@@ -79,7 +79,7 @@ void BuildParentLockPopUp(SceneObject& root) {
   gate.decisionTxt = AddLabel(AddPicture(root, "field", "gate_answer").Object(), "field_text", kNumeralSize);
   for (int number = 0; number <= 9; ++number) {
     const std::string digit = std::to_string(number);
-    ButtonsMain& key = AddButton(root, "key", "gate_" + digit);
+    ButtonsMain& key = AddButton(root, PopUp_ParentLock::kKeyImage, "gate_" + digit);
     key.Object().name = digit;
     AddLabel(key.Object(), "key_text", kNumeralSize, Colour::White()).text = digit;
     gate.numBtnArr.emplace_back(key);

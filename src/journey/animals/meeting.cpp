@@ -21,16 +21,16 @@ float AnimalVoices::Thank(Praise praise) const {
 
 void HideSkipButton() { TheLevel().buttonSkip->Hide(); }
 
-void AwaitFirstTap(AnimalsAnimationGeneral& animal, const Callback<>& onTap) {
+void AwaitFirstTap(AnimalsAnimationGeneral* animal, const Callback<>& onTap) {
   BatAnimation().FaceSad();
   TheBat().OnMouseTouchDown = onTap;
-  animal.OnAnimalTouchDown = onTap;
+  if (animal) animal->OnAnimalTouchDown = onTap;
 }
 
-void AcceptFirstTap(AnimalsAnimationGeneral& animal) {
+void AcceptFirstTap(AnimalsAnimationGeneral* animal) {
   HideSkipButton();
   TheBat().OnMouseTouchDown = nullptr;
-  animal.OnAnimalTouchDown = nullptr;
+  if (animal) animal->OnAnimalTouchDown = nullptr;
   BatAnimation().FaceNormal();
 }
 

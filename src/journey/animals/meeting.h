@@ -26,10 +26,10 @@ struct AnimalVoices {
 
 void HideSkipButton();
 
-// The bat looks sad until the child taps it or the animal.
-void AwaitFirstTap(AnimalsAnimationGeneral& animal, const Callback<>& onTap);
+// The bat looks sad until the child taps it or the animal. Without its puppet, the animal cannot be tapped.
+void AwaitFirstTap(AnimalsAnimationGeneral* animal, const Callback<>& onTap);
 // The child has chosen to help: there is no skipping any more, and the bat cheers up.
-void AcceptFirstTap(AnimalsAnimationGeneral& animal);
+void AcceptFirstTap(AnimalsAnimationGeneral* animal);
 
 // The box of a dropped thing, moved below the home button if any of it would lie under that. Nothing can lie
 // in front of the button, and a tap meant for the thing would end the visit.

@@ -22,7 +22,7 @@ class Patient : public Base {
 
   void SkipGame() override {
     this->isQuestSkip = true;
-    Face().OnAnimalTouchDown = nullptr;
+    if (AnimalsAnimationGeneral* face = Face()) face->OnAnimalTouchDown = nullptr;
     FadeOutVoices();
   }
 
@@ -48,8 +48,9 @@ class Patient : public Base {
   }
 
  private:
-  AnimalsAnimationGeneral& Face() const {
-    return *this->selfAnim->Object().template Get<AnimalsAnimationGeneral>();
+  // None once the puppet has gone, which some animals' puppets do before their meeting ends.
+  AnimalsAnimationGeneral* Face() const {
+    return this->selfAnim ? this->selfAnim->Object().template Get<AnimalsAnimationGeneral>() : nullptr;
   }
 
   AnimalVoices voices_;

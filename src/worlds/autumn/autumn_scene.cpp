@@ -1,6 +1,8 @@
 #include "worlds/autumn/autumn_scene.h"
 
 #include "journey/level/countryside.h"
+#include "worlds/autumn/hedgehog/hedgehog_template.h"
+#include "worlds/autumn/rabbit/rabbit_template.h"
 #include "worlds/autumn/wolf/wolf_template.h"
 
 namespace pip {
@@ -8,7 +10,7 @@ namespace pip {
 void BuildAutumnScene() {
   constexpr Vec2 kTreeSpacing{200, 360};
   WorldPlan plan = CountrysidePlan(GAME_LIST::Autumn, "autumn", kTreeSpacing);
-  plan.animals = {BuildWolf};
+  plan.animals = {BuildWolf, BuildHedgehog, BuildRabbit};
   BuildLevel(plan);
 }
 

@@ -240,10 +240,22 @@ TEST_F(PopUpTest, TheGateOpensOnceAsSoonAsTheSumIsTyped) {
 
 TEST_F(PopUpTest, AWrongAnswerEndsAtThreeDigitsAndNothingButTheSumOpensTheGate) {
   const auto gate = OpenGate();
+  // Each digit looks as it behaves: "k" takes a press, "-" does not.
+  const auto looks = [&] {
+    std::string keys;
+    for (const auto& digit : gate->numBtnArr) {
+      const bool shown = digit->Object().Get<Sprite>()->ImageName() == PopUp_ParentLock::kKeyImage;
+      EXPECT_EQ(shown, !digit->isDisable) << digit->Object().name;
+      keys += shown ? 'k' : '-';
+    }
+    return keys;
+  };
   Type(*gate, "1789");
   Click(gate->applyBtn);
   EXPECT_EQ(gate->decisionTxt->text, "178");
+  EXPECT_EQ(looks(), "----------");
   Click(gate->escBtn);
+  EXPECT_EQ(looks(), "-kkkkkkkkk");
   Type(*gate, "0180");
   EXPECT_EQ(gate->decisionTxt->text, "180") << "after a clear, zero cannot come first";
 

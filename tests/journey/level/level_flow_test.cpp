@@ -1,5 +1,6 @@
 #include "framework/audio/play.h"
 #include "framework/boot/loading_general.h"
+#include "journey/animals/patient.h"
 #include "journey/level/animals_listener.h"
 #include "support/level_test.h"
 
@@ -7,6 +8,16 @@ namespace pip {
 namespace {
 
 using LevelFlowTest = LevelTest;
+
+// Some animals lose their puppet before their meeting is over.
+struct PuppetLosingPatient : Patient<AnimalsGeneral> {
+  PuppetLosingPatient()
+      : Patient({VOICE_TYPE::AFRICA_FIND_ZEBRA, VOICE_TYPE::AFRICA_PROBLEM_ZEBRA,
+                 VOICE_TYPE::AFRICA_HELP_ZEBRA, SOUND_TYPE::ANIMAL_SAD_ZEBRA,
+                 SOUND_TYPE::ANIMAL_HAPPY_ZEBRA}) {}
+  void BeginTreatment() override { begun = true; }
+  bool begun = false;
+};
 
 TEST_F(LevelFlowTest, AMeetingHoldsTheBatChangesTheMusicAndHappensOnce) {
   EnterAndRoam();
@@ -48,6 +59,27 @@ TEST_F(LevelFlowTest, ASkippedMeetingComesBackOnlyAfterTimeAndDistance) {
     EXPECT_TRUE(trigger.enabled);
   }
   EXPECT_EQ(animal->heard, "sound start skip sound start skip ");
+}
+
+TEST_F(LevelFlowTest, APatientWithoutItsPuppetCanStillBeSkippedOrBegun) {
+  for (const bool skips : {true, false}) {
+    Restart();
+    buildAnimal = [](SceneObject& root) {
+      DressAnimal<AnimalsAnimationGeneral>(root.Add<PuppetLosingPatient>(), ANIMAL_TYPE::AFRICA_ZEBRA,
+                                           Drawing::Get("elephant"));
+    };
+    EnterAndRoam();
+    ASSERT_TRUE(FlyUntil(1, [] { return !TheBat().IsActive(); }));
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(TheBat().OnMouseTouchDown); }));
+    Run(1);
+    const Ref<PuppetLosingPatient> patient = Find<PuppetLosingPatient>();
+    patient->selfAnim->Object().Destroy();
+    Tap(skips ? SkipButton() : BatPlace());
+    Run(1);
+    EXPECT_EQ(patient->isQuestSkip, skips);
+    EXPECT_EQ(patient->begun, !skips);
+    EXPECT_FALSE(TheBat().OnMouseTouchDown);
+  }
 }
 
 TEST_F(LevelFlowTest, APressOnSkipThatEndsAfterItWasHiddenSkipsNothing) {

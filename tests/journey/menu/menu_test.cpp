@@ -3,6 +3,7 @@
 #include "engine/camera.h"
 #include "engine/clock.h"
 #include "engine/device.h"
+#include "engine/plane.h"
 #include "framework/boot/busy_indicator.h"
 #include "framework/boot/loading_general.h"
 #include "framework/config/config_main.h"
@@ -204,6 +205,7 @@ TEST_F(MenuTest, AGateClosedBeforeItHasSlidInEndsAtOnceAndOpensNothing) {
                {Type::App, "other apps", Key::Escape}};
   StoreController::_storeType = StoreController::STORE_TYPE::googlePlay;
   LaunchAndSettle();
+  const std::size_t planes = FindAll<Plane>().size();
   for (const auto& [link, name, key] : cases) {
     SCOPED_TRACE(name);
     if (link == Type::Rate) {
@@ -220,6 +222,7 @@ TEST_F(MenuTest, AGateClosedBeforeItHasSlidInEndsAtOnceAndOpensNothing) {
     EXPECT_FALSE(gate);
     EXPECT_FALSE(PopUp_Controller::isPopUpOpen);
     EXPECT_EQ(clocks::TimeScale(), 1);
+    EXPECT_EQ(FindAll<Plane>().size(), planes) << "the scene is still dimmed";
     Tap(apply);
     Run(1);
     EXPECT_THAT(platform->OpenedUrls(), IsEmpty());

@@ -13,6 +13,8 @@ namespace {
 
 constexpr Vec2 kStroke{30, 10};  // to either side of a patch's middle
 constexpr float kRubbingPace = 400;
+constexpr float kBucketArrives = 1.2f;
+constexpr float kSpoonFalls = 0.3f;
 
 // Where the work is, or none when it is done.
 template <class Blemish, class IsOpen>
@@ -20,6 +22,16 @@ const Blemish* FirstOpen(const std::vector<Ref<Blemish>>& blemishes, IsOpen isOp
   const auto found = std::ranges::find_if(blemishes, [&](const auto& blemish) { return isOpen(*blemish); });
   return found == blemishes.end() ? nullptr : found->Get();
 }
+
+bool Shows(const Sprite& sprite) { return sprite.Object().IsActive() && sprite.colour.a > 0; }
+
+// Whether something of its own is drawn over a blemish: the cream on a pimple, the glow of a soothed sore.
+bool IsTended(const Sprite& blemish) {
+  return std::ranges::any_of(blemish.Object().GetAllInChildren<Sprite>(),
+                             [&](const Sprite* over) { return over != &blemish && over->colour.a > 0; });
+}
+
+bool IsBare(const Sprite& blemish) { return Shows(blemish) && !IsTended(blemish); }
 
 // The elephant only notices that the work is done at the tool's next move.
 void Stroke(Hand& hand) {
@@ -29,18 +41,18 @@ void Stroke(Hand& hand) {
   }
 }
 
-void UseSpoon(Hand& hand, Africa_Animals_Elephant& elephant, SceneObject& spoon) {
+void UseSpoon(Hand& hand, const Africa_Animals_Elephant& elephant, const SceneObject& spoon) {
   const auto& mud = elephant.script_ElephantDirtyController->list_DirtySprites;
-  while (const Sprite* patch = FirstOpen(mud, [](const Sprite& sprite) { return sprite.colour.a > 0; })) {
+  while (const Sprite* patch = FirstOpen(mud, Shows)) {
     hand.Carry(spoon, patch->Object().Position().xy());
     Stroke(hand);
     if (patch != mud.front().Get()) hand.Shot("elephant-rubbing");
   }
   Stroke(hand);
-  hand.Wait(1.2f);
+  hand.Wait(kBucketArrives);
   hand.Shot("elephant-bucket");
   DropIntoBucket(hand, elephant, spoon);
-  hand.Wait(0.3f);
+  hand.Wait(kSpoonFalls);
   hand.Shot("elephant-spoon-falls");
 }
 
@@ -56,43 +68,34 @@ void Dab(Hand& hand, const SceneObject& tip, const std::vector<Ref<Blemish>>& bl
   hand.Release();
 }
 
-void UseTool(Hand& hand, Africa_Animals_Elephant& elephant, SceneObject& tool) {
+void UseTool(Hand& hand, const Africa_Animals_Elephant& elephant, SceneObject& tool) {
   hand.Shot("elephant-" + tool.name + "-out");
   if (!PickUp(hand, *elephant.script_MovingObjectController, tool)) return;
   if (const auto* cream = tool.Get<MedicalCream>()) {
-    Dab(
-        hand, *cream->workObjectGO, elephant.script_ElephantPimplesController->list_PimplesSprites,
-        [](const Sprite& pimple) { return pimple.colour.a >= 1; }, "elephant-dabbing");
+    Dab(hand, *cream->workObjectGO, elephant.script_ElephantPimplesController->list_PimplesSprites, IsBare,
+        "elephant-dabbing");
   } else if (const auto* swab = tool.Get<MedicalSwab>()) {
     Dab(
         hand, *swab->workPointGO, elephant.script_ElephantSoresController->list_Sores,
-        [](const ElephantSores& sore) { return !sore.IsTreat(); }, "elephant-swabbing");
+        [](const ElephantSores& sore) { return IsBare(*sore.selfSprite); }, "elephant-swabbing");
   } else {
     UseSpoon(hand, elephant, tool);
   }
 }
 
-bool GiveBow(Hand& hand, Africa_Animals_Elephant& elephant) {
-  const Ref<ElephantGiftBox> box = elephant.script_ElephantGiftBox;
-  SceneObject* bow = box ? FirstDraggable(*box->script_MovingObjectController) : nullptr;
-  if (!bow) return false;
-  hand.Shot("elephant-bows");
-  if (!PickUp(hand, *box->script_MovingObjectController, *bow)) return true;
-  hand.Carry(*bow, elephant.elephantPolygoneCollider2d->Bounds().Centre());
-  hand.Release();
-  hand.Wait(1.2f);
-  hand.Shot("elephant-healed");
-  return true;
-}
-
 }  // namespace
 
-void PlayElephant(Hand& hand, AnimalsGeneral& animal) {
-  auto& elephant = dynamic_cast<Africa_Animals_Elephant&>(animal);
+void PlayElephant(Hand& hand, const AnimalsGeneral& animal) {
+  const auto& elephant = dynamic_cast<const Africa_Animals_Elephant&>(animal);
   if (TapToBegin(hand, elephant, "elephant") || TapWaitingPiece(hand, elephant, "elephant")) return;
   if (SceneObject* tool = FirstDraggable(*elephant.script_MovingObjectController))
     return UseTool(hand, elephant, *tool);
-  if (!GiveBow(hand, elephant)) hand.Wait();
+  const Ref<PolygonCollider> body = elephant.elephantPolygoneCollider2d;
+  const auto onTheBody = [body] {
+    if (!body) throw Stuck("the elephant's body has gone");
+    return body->Bounds().Centre();
+  };
+  if (!GiveGift(hand, elephant.script_ElephantGiftBox.Get(), onTheBody, "elephant")) hand.Wait();
 }
 
 }  // namespace pip::playtest

@@ -6,28 +6,32 @@
 namespace pip::playtest {
 namespace {
 
-void UseWipe(Hand& hand, AnimalsGeneralMedical& giraffe, MedicalWipes& wipe) {
+constexpr float kWipeMoves = 0.3f;
+constexpr float kWipeFalls = 0.3f;
+constexpr float kToolSettles = 0.5f;
+
+void UseWipe(Hand& hand, const AnimalsGeneralMedical& giraffe, const MedicalWipes& wipe) {
   if (!wipe.IsDirty()) {
     hand.Shot("giraffe-wipe-taken");
     hand.Carry(wipe.Object(), wipe.StartPos().xy());
-    hand.Wait(0.3f);
+    hand.Wait(kWipeMoves);
     hand.Shot("giraffe-wiping");
   }
   DropIntoBucket(hand, giraffe, wipe.Object());
-  hand.Wait(0.3f);
+  hand.Wait(kWipeFalls);
   hand.Shot("giraffe-bucket");
 }
 
-void BringToSpot(Hand& hand, MedicalItems& item) {
+void BringToSpot(Hand& hand, const MedicalItems& item) {
   const std::string name = item.Object().name;
   hand.Carry(item.Object(), item.StartPos().xy());
   hand.Release();
-  hand.Wait(0.5f);
+  hand.Wait(kToolSettles);
   hand.Shot("giraffe-" + name + "-given");
 }
 
 // Wipes and scarves may lie in a heap, and the box gives a new wipe: whichever comes to hand will do.
-void PressAndUse(Hand& hand, AnimalsGeneralMedical& giraffe, const SceneObject& thing) {
+void PressAndUse(Hand& hand, const AnimalsGeneralMedical& giraffe, const SceneObject& thing) {
   if (tween::Has(thing, tween::Kind::Move)) return hand.Wait();  // it is still on its way into view
   hand.Shot("giraffe-" + thing.name + "-out");
   hand.Press(Hand::Aim(thing.Get<Sprite>()->Bounds(), thing.name));
@@ -39,8 +43,8 @@ void PressAndUse(Hand& hand, AnimalsGeneralMedical& giraffe, const SceneObject& 
 
 }  // namespace
 
-void PlayGiraffe(Hand& hand, AnimalsGeneral& animal) {
-  auto& giraffe = dynamic_cast<AnimalsGeneralMedical&>(animal);
+void PlayGiraffe(Hand& hand, const AnimalsGeneral& animal) {
+  const auto& giraffe = dynamic_cast<const AnimalsGeneralMedical&>(animal);
   if (TapToBegin(hand, giraffe, "giraffe")) return;
   if (const SceneObject* offered = FirstDraggable(*giraffe.script_MovingObjectController)) {
     return PressAndUse(hand, giraffe, *offered);

@@ -26,7 +26,7 @@ const WolfTooth* FirstWith(const WolfMouthController& mouth, PROBLEM_TYPE proble
 }
 
 // Pulls one stuck thing out, and lets it fall away from the mouth.
-void Pull(Hand& hand, WolfMouthController& mouth, MedicalTweezers& tweezers) {
+void Pull(Hand& hand, const WolfMouthController& mouth, const MedicalTweezers& tweezers) {
   const Ref<WolfItem> stuck = mouth.List_ToothItems().front();
   hand.Carry(*tweezers.workPointGO, stuck->selfSprite->Bounds().Centre());
   hand.MoveTo(hand.Position() + Vec2{4, 4});
@@ -36,7 +36,7 @@ void Pull(Hand& hand, WolfMouthController& mouth, MedicalTweezers& tweezers) {
   hand.Wait(0.3f);
 }
 
-void Scrape(Hand& hand, WolfMouthController& mouth, MedicalOdontolith& scaler) {
+void Scrape(Hand& hand, const WolfMouthController& mouth, const MedicalOdontolith& scaler) {
   while (const WolfTooth* tooth = FirstWith(mouth, PROBLEM_TYPE::stone)) {
     hand.Carry(*scaler.workPointGO, tooth->spriteProblem->Bounds().Centre());
     hand.Shot("wolf-scraping");
@@ -45,8 +45,8 @@ void Scrape(Hand& hand, WolfMouthController& mouth, MedicalOdontolith& scaler) {
 }
 
 // The brush works on moves, the drill while it rests.
-void Clean(Hand& hand, WolfMouthController& mouth, const SceneObject& point, PROBLEM_TYPE problem, bool rests,
-           const std::string& moment) {
+void Clean(Hand& hand, const WolfMouthController& mouth, const SceneObject& point, PROBLEM_TYPE problem,
+           bool rests, const std::string& moment) {
   while (const WolfTooth* tooth = FirstWith(mouth, problem)) {
     const Vec2 middle = tooth->selfSprite->Bounds().Centre();
     hand.Carry(point, middle);
@@ -62,10 +62,10 @@ void Clean(Hand& hand, WolfMouthController& mouth, const SceneObject& point, PRO
   hand.Release();
 }
 
-void UseTool(Hand& hand, Autumn_Animals_Wolf& wolf, SceneObject& tool) {
+void UseTool(Hand& hand, const Autumn_Animals_Wolf& wolf, SceneObject& tool) {
   hand.Shot("wolf-" + tool.name + "-out");
   if (!PickUp(hand, *wolf.script_MovingObjectController, tool)) return;
-  WolfMouthController& mouth = *wolf.script_WolfMouthController;
+  const WolfMouthController& mouth = *wolf.script_WolfMouthController;
   if (auto* tweezers = tool.Get<MedicalTweezers>()) return Pull(hand, mouth, *tweezers);
   if (auto* scaler = tool.Get<MedicalOdontolith>()) return Scrape(hand, mouth, *scaler);
   if (auto* tube = tool.Get<MedicalToothpaste>()) {
@@ -86,7 +86,7 @@ void UseTool(Hand& hand, Autumn_Animals_Wolf& wolf, SceneObject& tool) {
 }
 
 // A filling that has risen into view.
-bool TapFilling(Hand& hand, Autumn_Animals_Wolf& wolf) {
+bool TapFilling(Hand& hand, const Autumn_Animals_Wolf& wolf) {
   for (const WatchTouchableObjects& watched : wolf.script_TouchableObjectController->list_objects) {
     const auto* filling = watched.SelfComponent<WolfFilling>();
     if (!filling || tween::Has(filling->Object(), tween::Kind::Move)) continue;
@@ -108,8 +108,8 @@ bool TapFilling(Hand& hand, Autumn_Animals_Wolf& wolf) {
 
 }  // namespace
 
-void PlayWolf(Hand& hand, AnimalsGeneral& animal) {
-  auto& wolf = dynamic_cast<Autumn_Animals_Wolf&>(animal);
+void PlayWolf(Hand& hand, const AnimalsGeneral& animal) {
+  const auto& wolf = dynamic_cast<const Autumn_Animals_Wolf&>(animal);
   if (TapToBegin(hand, wolf, "wolf") || TapWaitingPiece(hand, wolf, "wolf") || TapFilling(hand, wolf)) return;
   if (SceneObject* tool = FirstDraggable(*wolf.script_MovingObjectController))
     return UseTool(hand, wolf, *tool);

@@ -1,11 +1,26 @@
 #include "worlds/africa/zebra/zebra.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/tween.h"
 #include "playtest/animals/gestures.h"
 #include "playtest/meetings.h"
 
 namespace pip::playtest {
 namespace {
+
+constexpr float kBrushSettles = 0.6f;
+constexpr float kStrokeTakes = 1;
+constexpr float kStripeShows = 1;
+constexpr float kPaintingEndsWithin = 10;
+constexpr float kMunching = 0.4f;
+
+// A child knows that a zebra eats what grows, and tells it by the picture.
+bool LooksLikeZebraFood(const ZebraFood& food) {
+  constexpr std::string_view kGrows[] = {"apple", "banan", "berry", "clower", "flower", "grass"};
+  return std::ranges::count(kGrows, food.selfSprite->ImageName()) > 0;
+}
 
 // The middle of the missing stripe that shows most, which is the one that shines.
 Vec2 ShiningSpot(const ZebraStripsController& strips) {
@@ -21,10 +36,10 @@ Vec2 ShiningSpot(const ZebraStripsController& strips) {
 }
 
 // Brings the brush to the stripe and taps the stripe by turns. Under the brush, a stripe cannot be tapped.
-void Paint(Hand& hand, Africa_Animals_Zebra& zebra, const ZebraBrush& brush) {
+void Paint(Hand& hand, const Africa_Animals_Zebra& zebra, const ZebraBrush& brush) {
   const MovingObjectController& drag = *zebra.script_MovingObjectController;
   const ZebraStripsController& strips = *zebra.script_ZebraStripsController;
-  hand.Wait(0.6f);
+  hand.Wait(kBrushSettles);
   if (drag.isWaitForMove || tween::Has(brush.Object())) return;
 
   const std::string moment = "zebra-stripe-" + std::to_string(strips.GetActiveStripCount() + 1);
@@ -36,24 +51,24 @@ void Paint(Hand& hand, Africa_Animals_Zebra& zebra, const ZebraBrush& brush) {
     hand.Carry(brush.Object(), spot);
     hand.Release();
   }
-  hand.Wait(1);
+  hand.Wait(kStrokeTakes);
   hand.Shot(moment + "-painting");
-  if (hand.WaitUntil([&] { return !drag.isWaitForMove || !brush.Object().IsActive(); }, 10) &&
-      !strips.IsHasHideStrip()) {
-    hand.Wait(1);
+  const auto brushIsFree = [&] { return !drag.isWaitForMove || !brush.Object().IsActive(); };
+  if (hand.WaitUntil(brushIsFree, kPaintingEndsWithin) && !strips.IsHasHideStrip()) {
+    hand.Wait(kStripeShows);
     hand.Shot("zebra-striped");
   }
 }
 
-void Feed(Hand& hand, Africa_Animals_Zebra& zebra) {
+void Feed(Hand& hand, const Africa_Animals_Zebra& zebra) {
   for (const auto& food : zebra.script_ZebraFoodController->List_Food()) {
-    if (!ZebraFoodController::IsZebraEat(food->SelfType())) continue;
+    if (!LooksLikeZebraFood(*food)) continue;
     hand.Shot("zebra-foods");
     if (!PickUp(hand, *zebra.script_MovingObjectController, food->Object())) return;
-    hand.Carry(food->Object(), zebra.selfAnim->FindBone("mouth")->Bounds().Centre());
+    hand.Carry(food->Object(), MouthOf(zebra)());
     hand.Shot("zebra-feeding");
     hand.Release();
-    hand.Wait(0.4f);
+    hand.Wait(kMunching);
     hand.Shot("zebra-munching");
     return;
   }
@@ -62,8 +77,8 @@ void Feed(Hand& hand, Africa_Animals_Zebra& zebra) {
 
 }  // namespace
 
-void PlayZebra(Hand& hand, AnimalsGeneral& animal) {
-  auto& zebra = dynamic_cast<Africa_Animals_Zebra&>(animal);
+void PlayZebra(Hand& hand, const AnimalsGeneral& animal) {
+  const auto& zebra = dynamic_cast<const Africa_Animals_Zebra&>(animal);
   if (TapToBegin(hand, zebra, "zebra")) return;
   const SceneObject* offered = FirstDraggable(*zebra.script_MovingObjectController);
   if (!offered) return hand.Wait();

@@ -28,6 +28,7 @@ class WolfMouthController : public Component {
   Ref<WolfParticalController> script_WolfParticalController;
 
   std::vector<Ref<WolfItem>>& List_ToothItems() { return list_ToothItems; }
+  const std::vector<Ref<WolfItem>>& List_ToothItems() const { return list_ToothItems; }
 
   void GenerateItems();
   // Stones first, then caries, then dirt, each on teeth drawn at random while there are any left.

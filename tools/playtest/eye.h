@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/sprite.h"
+
+// What a child sees of a picture, read from the pixels that the game draws it with.
+namespace pip::playtest {
+
+// The commonest strong colour of the sprite's image: its fill, leaving out outlines, highlights and holes.
+// Throws Stuck when the image has no strong colour, or its atlas cannot be read.
+Colour MainColour(const Sprite& sprite);
+
+// How far two colours are apart: 0 for the same, about 1.7 for black and white.
+float ColourDistance(Colour a, Colour b);
+
+}  // namespace pip::playtest
