@@ -4,6 +4,7 @@
 
 #include "engine/camera.h"
 #include "engine/clock.h"
+#include "engine/random.h"
 #include "framework/audio/play.h"
 #include "framework/audio/sound_defines.h"
 #include "framework/audio/voice_defines.h"
@@ -111,6 +112,26 @@ bool MeetingTest::IsMeetingOver() const { return !TheBat().script_AnimalsListene
 
 bool MeetingTest::PlayToTheEnd() {
   return PlayUntil([&] { return IsMeetingOver(); });
+}
+
+bool MeetingTest::PlayLikeAToddler(std::uint32_t seed) {
+  constexpr int kRounds = 150;
+  constexpr float kBelowTheButtons = 160;
+  constexpr float kFling = 4000;
+  RandomSource dice(seed);
+  const auto anywhere = [&] {
+    const Rect view = Camera::Main().View();
+    return Vec2{dice.Real(view.Left() + 1, view.Right() - 1),
+                dice.Real(view.Bottom() + 1, view.Top() - kBelowTheButtons)};
+  };
+  for (int round = 0; round < kRounds; ++round) {
+    if (PlayUntil([&] { return IsMeetingOver(); }, dice.Real(0.1f, 2))) return true;
+    if (hand->IsDown()) hand->MoveTo(anywhere(), kFling);
+    hand->Tap(hand->Position());
+    if (IsMeetingOver()) return true;
+    hand->Tap(anywhere());
+  }
+  return PlayToTheEnd();
 }
 
 std::vector<std::string> MeetingTest::AllHeard() const {

@@ -49,6 +49,9 @@ class MeetingTest : public ::testing::Test {
   bool PlayUntil(const std::function<bool()>& done, float seconds = 180);
   bool PlayToTheEnd();
   bool IsMeetingOver() const;
+  // Moments of careful play, cut short by taps and drops anywhere below the corner buttons; then the careful
+  // player finishes. False when even that cannot end the meeting.
+  bool PlayLikeAToddler(std::uint32_t seed);
 
   // The names of the voices and sounds that have started since the bat came, or since Forget. One that
   // follows itself is listed once, and the bat's wings are left out.

@@ -20,6 +20,8 @@ void PlayMeeting(Hand& hand, const SceneObject& met) {
       return PlayRabbit(hand, animal);
     case ANIMAL_TYPE::AUTUMN_SQUIRREL:
       return PlaySquirrel(hand, animal);
+    case ANIMAL_TYPE::AUTUMN_WOLF:
+      return PlayWolf(hand, animal);
     default:
       throw Stuck("nobody knows how to heal " + AnimalTypeToString(animal.selfAnimalType));
   }

@@ -21,5 +21,6 @@ void PlayZebra(Hand& hand, const AnimalsGeneral& animal);
 void PlayRabbit(Hand& hand, const AnimalsGeneral& animal);
 void PlayHedgehog(Hand& hand, const AnimalsGeneral& animal);
 void PlaySquirrel(Hand& hand, const AnimalsGeneral& animal);
+void PlayWolf(Hand& hand, const AnimalsGeneral& animal);
 
 }  // namespace pip::playtest

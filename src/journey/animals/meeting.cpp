@@ -36,7 +36,7 @@ void AcceptFirstTap(AnimalsAnimationGeneral* animal) {
 
 Rect ClearOfHomeButton(Rect box) {
   const Rect button = TheLevel().buttonMainMenu->selfSprite->Bounds();
-  if (button.Contains(box.Centre())) box.y = button.Bottom() - box.height;
+  if (button.Overlaps(box)) box.y = button.Bottom() - box.height;
   return box;
 }
 

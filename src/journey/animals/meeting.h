@@ -31,7 +31,7 @@ void AwaitFirstTap(AnimalsAnimationGeneral* animal, const Callback<>& onTap);
 // The child has chosen to help: there is no skipping any more, and the bat cheers up.
 void AcceptFirstTap(AnimalsAnimationGeneral* animal);
 
-// The box of a dropped thing, moved below the home button if its middle would lie under that. Nothing can lie
+// The box of a dropped thing, moved below the home button if any of it would lie under that. Nothing can lie
 // in front of the button, and a tap meant for the thing would end the visit.
 Rect ClearOfHomeButton(Rect box);
 

@@ -26,6 +26,12 @@ void MedicalItems::Show() { ArcOut(kLandingDrop); }
 
 void MedicalItems::ArcOut(float drop) { ArcOut(kPeak, {kLandingX, -drop}); }
 
+void MedicalItems::DropBelowBag(float drop) {
+  constexpr float kRise = 50;
+  startPos = Object().Position();
+  ArcOut({0, kRise}, {0, -drop});
+}
+
 void MedicalItems::ArcOut(Vec2 peak, Vec2 landing) {
   const Vec2 offset = script_objectSizeGetter->Offset();
   const Vec3 from = Object().Position();

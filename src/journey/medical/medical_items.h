@@ -37,6 +37,8 @@ class MedicalItems : public MedicalMain {
   void ArcOut(Vec2 peak, Vec2 landing);
   // The usual way out, ending that far below the bag.
   void ArcOut(float drop);
+  // Remembers the bag as the way back, rises a little and drops straight down that far below it.
+  void DropBelowBag(float drop);
   bool IsWithin(float radius) const { return Distance(Object().Position().xy(), startPos.xy()) < radius; }
   // Stops whatever moves it, and turns it to a pose the shortest way, evenly.
   void TurnTo(float degrees, Turning turning = {});

@@ -1,7 +1,6 @@
 #include "worlds/africa/elephant/elephant.h"
 
 #include "engine/camera.h"
-#include "engine/random.h"
 #include "framework/stage/depth.h"
 #include "journey/hero/bat_controller.h"
 #include "journey/level/landscape_paralax_controller.h"
@@ -164,23 +163,10 @@ TEST_F(ElephantTest, ASkippedElephantIgnoresTapsAndIsHealedAtTheNextMeeting) {
 
 class ElephantWithAToddlerTest : public ElephantTest, public ::testing::WithParamInterface<bool> {};
 
-// Moments of careful play, cut short by taps and drops anywhere below the corner buttons.
 TEST_P(ElephantWithAToddlerTest, CanAlwaysBeHealed) {
   options.touch = GetParam();
   Begin();
-  RandomSource dice(7);
-  const auto anywhere = [&] {
-    const Rect view = Camera::Main().View();
-    return Vec2{dice.Real(view.Left() + 1, view.Right() - 1), dice.Real(view.Bottom() + 1, view.Top() - 160)};
-  };
-  for (int round = 0; round < 150; ++round) {
-    if (PlayUntil([&] { return IsMeetingOver(); }, dice.Real(0.1f, 2))) return;
-    if (hand->IsDown()) hand->MoveTo(anywhere(), 4000);
-    hand->Tap(hand->Position());
-    if (IsMeetingOver()) return;
-    hand->Tap(anywhere());
-  }
-  EXPECT_TRUE(PlayToTheEnd());
+  EXPECT_TRUE(PlayLikeAToddler(7));
 }
 
 INSTANTIATE_TEST_SUITE_P(ByFingerAndByMouse, ElephantWithAToddlerTest, ::testing::Bool());
