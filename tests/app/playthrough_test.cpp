@@ -24,9 +24,11 @@ void ExpectPlayedToItsEnd(const Report& report) {
   EXPECT_EQ(report.errors, 0);
   EXPECT_EQ(report.arrived, next.at(report.world));
   EXPECT_GE(report.items, 5);
-  if (report.world == "Afrika") {
-    EXPECT_THAT(report.healed, ::testing::UnorderedElementsAre("AFRICA_ELEPHANT", "AFRICA_GIRAFFE",
-                                                               "AFRICA_MONKEY", "AFRICA_ZEBRA"));
+  const std::map<std::string, std::vector<std::string>> animals = {
+      {"Afrika", {"AFRICA_ELEPHANT", "AFRICA_GIRAFFE", "AFRICA_MONKEY", "AFRICA_ZEBRA"}},
+      {"Autumn", {"AUTUMN_WOLF", "AUTUMN_HEDGEHOG", "AUTUMN_SQUIRREL", "AUTUMN_RABBIT"}}};
+  if (const auto healed = animals.find(report.world); healed != animals.end()) {
+    EXPECT_THAT(report.healed, ::testing::UnorderedElementsAreArray(healed->second));
     EXPECT_EQ(report.figures, 3);
   }
 }
@@ -69,10 +71,11 @@ TEST_P(WithToddlerTest, TheWorldCanStillBeFinished) { ExpectPlayedToItsEnd(Playt
 
 INSTANTIATE_TEST_SUITE_P(, WithToddlerTest, ::testing::ValuesIn(ToddlerRuns()));
 
-using SkippingTest = ::testing::TestWithParam<bool>;
+using SkippingTest = ::testing::TestWithParam<std::tuple<GAME_LIST, bool>>;
 
 TEST_P(SkippingTest, EveryMeetingCanBeFinishedAtASecondTry) {
-  Playthrough game({.touch = GetParam(), .skipFirst = true});
+  const auto [world, touch] = GetParam();
+  Playthrough game({.world = world, .touch = touch, .skipFirst = true});
   std::set<const SceneObject*> skipped;
   game.GetSession().afterStep.emplace_back([&] {
     if (!Bat_Controller::instance || TheBat().IsActive()) return;
@@ -82,7 +85,9 @@ TEST_P(SkippingTest, EveryMeetingCanBeFinishedAtASecondTry) {
   EXPECT_EQ(skipped.size(), 7u);
 }
 
-INSTANTIATE_TEST_SUITE_P(ByTouch, SkippingTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(ByTouch, SkippingTest,
+                         ::testing::Combine(::testing::Values(GAME_LIST::Afrika, GAME_LIST::Autumn),
+                                            ::testing::Bool()));
 
 TEST(Laps, TwentyLeaveMemoryTexturesAndSoundsWhereTwoDid) {
   // Every road is laid anew, with a few decorations more or less.
