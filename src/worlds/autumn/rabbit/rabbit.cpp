@@ -49,7 +49,6 @@ void Autumn_Animals_Rabbit::OnStart() {
   }
   script_RabbitMummyController->OnMummyRemoveComplete = Call(&Rabbit::OnMummyRemoveComplete);
   script_RabbitWoundController->OnRabbitWoundComplete = Call(&Rabbit::OnRabbitWoundComplete);
-  Animation().Sad(kSadAfter);
 }
 
 void Autumn_Animals_Rabbit::StartGame() {

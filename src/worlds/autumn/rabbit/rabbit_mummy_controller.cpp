@@ -20,9 +20,11 @@ void RabbitMummyController::OnStart() {
 
 void RabbitMummyController::StartHelp() {
   script_MovingObjectController->SetIsWaitForMove(false);
+  // A bandage that is its own loose end is never the one that wags.
   std::vector<Ref<RabbitMummy>> wrapped;
-  std::ranges::copy_if(list_Mummy, std::back_inserter(wrapped),
-                       [this](const Ref<RabbitMummy>& mummy) { return mummy->bandageGO.Get() != &Object(); });
+  std::ranges::copy_if(list_Mummy, std::back_inserter(wrapped), [](const Ref<RabbitMummy>& mummy) {
+    return mummy->bandageGO.Get() != &mummy->Object();
+  });
   if (!wrapped.empty()) wrapped[RandomIndex(wrapped)]->BandageShakeStart();
 }
 

@@ -105,21 +105,41 @@ TEST_F(RabbitTest, ABandageUnrollsByTheFingersTravelAndComesFreeWhenItsLengthIsU
   EXPECT_TRUE(hand->WaitUntil([&] { return !foot; }, 5));
 }
 
+// The rabbit saddens only once its bandages are off and it blushes.
 TEST_F(RabbitTest, TheFirstTapIsAwaitedOnlyWhenTheBandagesAreOff) {
   Begin();
+  const Autumn_Animals_RabbitAnimation& face = *rabbit->script_Autumn_Animals_RabbitAnimation;
   hand->Tap(rabbit->selfAnim->Bounds().Centre());
   hand->Tap(PlaceOf(TheBat()));
   hand->Wait(0.5f);
   EXPECT_FALSE(Piece(bag).IsActive());
-  EXPECT_FALSE(rabbit->script_Autumn_Animals_RabbitAnimation->OnAnimalTouchDown);
+  EXPECT_FALSE(face.OnAnimalTouchDown);
+  EXPECT_EQ(face.SelfFaceStatus(), FACE_STATUS::normal);
 
   ASSERT_TRUE(PlayUntil([&] { return Bandages().list_Mummy.empty(); }));
   hand->Release();
   hand->Wait(0.5f);
-  EXPECT_TRUE(rabbit->script_Autumn_Animals_RabbitAnimation->OnAnimalTouchDown);
+  EXPECT_TRUE(face.OnAnimalTouchDown);
+  EXPECT_TRUE(hand->WaitUntil([&] { return face.SelfFaceStatus() == FACE_STATUS::sad; }, 2));
   hand->Tap(PlaceOf(TheBat()));
   EXPECT_TRUE(Piece(bag).IsActive());
   EXPECT_TRUE(PlayToTheEnd());
+}
+
+// A bandage that is its own loose end is never chosen to wag.
+TEST_F(RabbitTest, TheHintPassesOverABandageThatIsItsOwnLooseEnd) {
+  Begin();
+  auto& bandages = Bandages().list_Mummy;
+  ASSERT_GE(bandages.size(), 2u);
+  for (std::size_t i = 1; i < bandages.size(); ++i) bandages[i]->bandageGO = bandages[i]->Object();
+  for (int round = 0; round < 10; ++round) {
+    Bandages().StopHelp();
+    Bandages().StartHelp();
+    EXPECT_TRUE(tween::Has(*bandages.front()->bandageGO, tween::Kind::Rotate));
+    for (std::size_t i = 1; i < bandages.size(); ++i) {
+      EXPECT_FALSE(tween::Has(bandages[i]->Object(), tween::Kind::Rotate)) << i;
+    }
+  }
 }
 
 // The release of the last bandage over the rabbit ends a touch on its body, which is no tap.
