@@ -142,9 +142,10 @@ void Autumn_Animals_Wolf::ShowFilling() {
   const float mouth = Mouth().selfAnim->Object().Position().x - Mouth().selfAnim->Bounds().width / 2;
   const float firstX = left + (mouth - left) / 2 - (3 * width + 2 * kFillingGap) / 2 + width / 2;
   const float topY = TheBat().Object().Position().y - kFillingsBelowBat;
+  // In front of the bag, which stays beside them, so that none is partly hidden.
   for (int i = 0; i < kFillings; ++i) {
-    fillings[i]->Object().SetPosition(
-        {firstX + step * static_cast<float>(i % 3), topY - step * static_cast<float>(i / 3), depth::kRows});
+    fillings[i]->Object().SetPosition({firstX + step * static_cast<float>(i % 3),
+                                       topY - step * static_cast<float>(i / 3), depth::kBeforeTheKit});
   }
 
   float delay = 0;
