@@ -14,6 +14,8 @@ void PlayMeeting(Hand& hand, SceneObject& met) {
       return PlayMonkey(hand, animal);
     case ANIMAL_TYPE::AFRICA_ZEBRA:
       return PlayZebra(hand, animal);
+    case ANIMAL_TYPE::SEA_FISH:
+      return PlayFish(hand, animal);
     default:
       throw Stuck("nobody knows how to heal " + AnimalTypeToString(animal.selfAnimalType));
   }

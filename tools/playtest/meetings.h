@@ -18,5 +18,6 @@ void PlayElephant(Hand& hand, AnimalsGeneral& animal);
 void PlayGiraffe(Hand& hand, AnimalsGeneral& animal);
 void PlayMonkey(Hand& hand, AnimalsGeneral& animal);
 void PlayZebra(Hand& hand, AnimalsGeneral& animal);
+void PlayFish(Hand& hand, AnimalsGeneral& animal);
 
 }  // namespace pip::playtest
