@@ -1,6 +1,7 @@
 #include "worlds/sea/fish/fish.h"
 
 #include "engine/camera.h"
+#include "engine/random.h"
 #include "engine/tween.h"
 #include "journey/hero/bat_controller.h"
 #include "journey/level/landscape_paralax_controller.h"
@@ -168,6 +169,29 @@ TEST_F(FishTest, ASkippedFishCannotBeDraggedAndIsHealedAtTheNextMeeting) {
   EXPECT_NE(playtest::FirstDraggable(*fish->script_FishMove->script_MovingObjectController), nullptr);
   EXPECT_TRUE(PlayToTheEnd());
 }
+
+class FishWithAToddlerTest : public FishTest, public ::testing::WithParamInterface<bool> {};
+
+// Moments of careful play, cut short by taps and drops anywhere below the corner buttons.
+TEST_P(FishWithAToddlerTest, CanAlwaysBeHealed) {
+  options.touch = GetParam();
+  Begin();
+  RandomSource dice(11);
+  const auto anywhere = [&] {
+    const Rect view = Camera::Main().View();
+    return Vec2{dice.Real(view.Left() + 1, view.Right() - 1), dice.Real(view.Bottom() + 1, view.Top() - 160)};
+  };
+  for (int round = 0; round < 150; ++round) {
+    if (PlayUntil([&] { return IsMeetingOver(); }, dice.Real(0.1f, 2))) return;
+    if (hand->IsDown()) hand->MoveTo(anywhere(), 4000);
+    hand->Tap(hand->Position());
+    if (IsMeetingOver()) return;
+    hand->Tap(anywhere());
+  }
+  EXPECT_TRUE(PlayToTheEnd());
+}
+
+INSTANTIATE_TEST_SUITE_P(ByFingerAndByMouse, FishWithAToddlerTest, ::testing::Bool());
 
 }  // namespace
 }  // namespace pip
