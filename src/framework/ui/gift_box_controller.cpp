@@ -18,6 +18,10 @@ constexpr Vec2 kFirstPlace{-280, 150};
 constexpr Vec2 kSpacing{180, -100};
 constexpr float kGiftZ = -0.1f;
 constexpr float kSlideTime = 1;
+// A gift in the hand is drawn larger than where it lies or is worn, so that one held over the animal does not
+// look given before the finger lets go.
+constexpr float kHeldScale = 1.25f;
+constexpr float kLiftTime = 0.15f;
 
 }  // namespace
 
@@ -69,6 +73,7 @@ void GiftBoxController::OnShowComplete() {
 
 void GiftBoxController::OnMovingTouchDown() {
   SceneObject* chosen = script_MovingObjectController->GetMoveObject();
+  if (chosen) ScaleGift(*chosen, kHeldScale);
   if (isHide || !chosen) return;
   chosen->SetParent(animalCollider->Object());
   for (const auto& gift : list_GiftItems) {
@@ -76,6 +81,12 @@ void GiftBoxController::OnMovingTouchDown() {
   }
   PlaySound(SOUND_TYPE::STAR_BUBBLE);
   Hide();
+}
+
+void GiftBoxController::PutDown(SceneObject& gift) { ScaleGift(gift, 1); }
+
+void GiftBoxController::ScaleGift(SceneObject& gift, float scale) {
+  tween::ScaleTo(gift, {.x = scale, .y = scale}, {.time = kLiftTime, .ease = Ease::OutQuad});
 }
 
 void GiftBoxController::Hide() {

@@ -33,6 +33,8 @@ class GiftBoxController : public Component {
   void Hide();
   // Raises OnGiftBoxComplete and destroys the box, provided that it has left and the gift has been given.
   void HideBox();
+  // A gift grows while it is held; one that is let go and not given shrinks back.
+  static void PutDown(SceneObject& gift);
 
   // In rows from the top left. It is filled at its start.
   const std::vector<Ref<SceneObject>>& Gifts() const { return list_GiftItems; }
@@ -54,6 +56,7 @@ class GiftBoxController : public Component {
   void Fill();
   int ImageCount() const;
   std::string ImageName(int number) const;
+  static void ScaleGift(SceneObject& gift, float scale);
   void OnShowComplete();
   void OnHideComplete();
 };

@@ -12,6 +12,7 @@ namespace {
 
 void LeaveGift(SceneObject& gift) {
   constexpr float kBeforeTheBat = 0.1f;
+  GiftBoxController::PutDown(gift);
   gift.SetZ(TheBat().Object().Position().z - kBeforeTheBat);
   const Rect box = gift.Get<Sprite>()->Bounds();
   const Rect inView =

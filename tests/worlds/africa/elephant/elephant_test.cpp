@@ -187,6 +187,30 @@ TEST_F(ElephantTest, TheChosenBowMayBeLaidAsideAndIsTheOneThatIsWorn) {
   EXPECT_EQ(worn.ImageName(), image);
 }
 
+// The box has long gone while the finger still holds the bow over her head: it must not look worn yet.
+TEST_F(ElephantTest, ABowHeldOverTheHeadIsWornOnlyOnceLetGo) {
+  Begin();
+  const Ref<ElephantGiftBox> box = elephant->script_ElephantGiftBox;
+  const MovingObjectController& drag = *box->script_MovingObjectController;
+  ASSERT_TRUE(PlayUntil([&] { return playtest::FirstDraggable(drag) != nullptr; }));
+  hand->Release();
+  const Ref<SceneObject> bow = box->Gifts()[5];
+  Bone& worn = *elephant->selfAnim->FindBone("Bow");
+  const float wornScale = worn.Object().WorldScale().x;
+
+  ASSERT_TRUE(playtest::PickUp(*hand, drag, *bow));
+  hand->Carry(*bow, worn.Object().Position().xy());
+  hand->Wait(2);
+  EXPECT_LE(box->selfSprite->Bounds().Top(), Camera::Main().View().Bottom() + 0.1f);
+  EXPECT_FALSE(worn.shown);
+  ASSERT_TRUE(bow);
+  EXPECT_GT(bow->WorldScale().x, wornScale * 1.15f);  // the same image, drawn larger in the hand
+
+  hand->Release();
+  EXPECT_TRUE(worn.shown);
+  EXPECT_FALSE(bow);
+}
+
 TEST_F(ElephantTest, ASkippedElephantIgnoresTapsAndIsHealedAtTheNextMeeting) {
   Begin();
   PressSkip();
