@@ -18,10 +18,12 @@ constexpr Vec2 kFirstPlace{-280, 150};
 constexpr Vec2 kSpacing{180, -100};
 constexpr float kGiftZ = -0.1f;
 constexpr float kSlideTime = 1;
-// A gift in the hand is drawn larger than where it lies or is worn, so that one held over the animal does not
-// look given before the finger lets go.
+// A gift in the hand is drawn larger than where it lies or is worn, and sways, so that one held over the
+// animal does not look given before the finger lets go.
 constexpr float kHeldScale = 1.25f;
 constexpr float kLiftTime = 0.15f;
+constexpr float kSway = 8;  // degrees to either side
+constexpr float kSwayTime = 0.45f;
 
 }  // namespace
 
@@ -73,7 +75,7 @@ void GiftBoxController::OnShowComplete() {
 
 void GiftBoxController::OnMovingTouchDown() {
   SceneObject* chosen = script_MovingObjectController->GetMoveObject();
-  if (chosen) ScaleGift(*chosen, kHeldScale);
+  if (chosen) Lift(*chosen);
   if (isHide || !chosen) return;
   chosen->SetParent(animalCollider->Object());
   for (const auto& gift : list_GiftItems) {
@@ -83,10 +85,15 @@ void GiftBoxController::OnMovingTouchDown() {
   Hide();
 }
 
-void GiftBoxController::PutDown(SceneObject& gift) { ScaleGift(gift, 1); }
+void GiftBoxController::Lift(SceneObject& gift) {
+  tween::ScaleTo(gift, {.x = kHeldScale, .y = kHeldScale}, {.time = kLiftTime, .ease = Ease::OutQuad});
+  gift.SetRotation(-kSway);
+  tween::RotateTo(gift, kSway, {.time = kSwayTime, .ease = Ease::InOutSine, .loop = Loop::PingPong});
+}
 
-void GiftBoxController::ScaleGift(SceneObject& gift, float scale) {
-  tween::ScaleTo(gift, {.x = scale, .y = scale}, {.time = kLiftTime, .ease = Ease::OutQuad});
+void GiftBoxController::PutDown(SceneObject& gift) {
+  tween::ScaleTo(gift, {.x = 1, .y = 1}, {.time = kLiftTime, .ease = Ease::OutQuad});
+  tween::RotateTo(gift, 0, {.time = kLiftTime, .ease = Ease::OutQuad});
 }
 
 void GiftBoxController::Hide() {

@@ -33,7 +33,8 @@ class GiftBoxController : public Component {
   void Hide();
   // Raises OnGiftBoxComplete and destroys the box, provided that it has left and the gift has been given.
   void HideBox();
-  // A gift grows while it is held; one that is let go and not given shrinks back.
+  // A gift grows and sways while it is held; one that is let go and not given comes to rest as it lay.
+  static void Lift(SceneObject& gift);
   static void PutDown(SceneObject& gift);
 
   // In rows from the top left. It is filled at its start.
@@ -56,7 +57,6 @@ class GiftBoxController : public Component {
   void Fill();
   int ImageCount() const;
   std::string ImageName(int number) const;
-  static void ScaleGift(SceneObject& gift, float scale);
   void OnShowComplete();
   void OnHideComplete();
 };
