@@ -27,8 +27,13 @@ void GameButtons::SetPosition() {
   if (buttonType == POPUP_BUTTONS_TYPE::none) return;
   const Vec2 corner = (ConfigMain::CameraSize() - selfSprite->Bounds().Size()) / 2;
   const float x = corner.x - kMargin - ConfigMain::SafeAres().x;
-  Object().SetLocalPosition(
-      {buttonType == POPUP_BUTTONS_TYPE::back ? -x : x, corner.y - kMargin, depth::kCornerButtonsFromCamera});
+  Object().SetLocalPosition({buttonType == POPUP_BUTTONS_TYPE::back ? -x : x,
+                             isShow ? corner.y - kMargin : AboveView(), depth::kCornerButtonsFromCamera});
+}
+
+void GameButtons::BuildHidden() {
+  isShow = false;
+  isDisable = true;
 }
 
 void GameButtons::Show() {
@@ -36,7 +41,7 @@ void GameButtons::Show() {
   isShow = true;
   isDisable = false;
   StopAnimations();
-  SetPosition();
+  SetPosition();  // in the corner, which the slide comes down to
   tween::MoveFrom(Object(), {.y = AboveView()}, {.speed = kSlideSpeed, .ease = Ease::OutBack, .local = true});
 }
 

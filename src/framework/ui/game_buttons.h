@@ -17,7 +17,10 @@ class GameButtons : public ButtonsMain {
   bool IsShow() const { return isShow; }
   void Show();
   void Hide();
+  // In its corner, or above it while hidden.
   void SetPosition();
+  // For a template: the button is built hidden, so that it is never seen before its first Show.
+  void BuildHidden();
 
  private:
   void OnCreate() override;

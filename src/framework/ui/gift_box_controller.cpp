@@ -17,6 +17,12 @@ constexpr int kColumns = 4;
 constexpr Vec2 kFirstPlace{-280, 150};
 constexpr Vec2 kSpacing{180, -100};
 constexpr float kSlideTime = 1;
+// A gift in the hand is drawn larger than where it lies or is worn, and sways, so that one held over the
+// animal does not look given before the finger lets go.
+constexpr float kHeldScale = 1.25f;
+constexpr float kLiftTime = 0.15f;
+constexpr float kSway = 8;  // degrees to either side
+constexpr float kSwayTime = 0.45f;
 
 }  // namespace
 
@@ -67,6 +73,7 @@ void GiftBoxController::OnShowComplete() {
 
 void GiftBoxController::OnMovingTouchDown() {
   SceneObject* chosen = script_MovingObjectController->GetMoveObject();
+  if (chosen) Lift(*chosen);
   if (isHide || !chosen) return;
   chosen->SetParent(animalCollider->Object());
   for (const auto& gift : list_GiftItems) {
@@ -74,6 +81,17 @@ void GiftBoxController::OnMovingTouchDown() {
   }
   PlaySound(SOUND_TYPE::STAR_BUBBLE);
   Hide();
+}
+
+void GiftBoxController::Lift(SceneObject& gift) {
+  tween::ScaleTo(gift, {.x = kHeldScale, .y = kHeldScale}, {.time = kLiftTime, .ease = Ease::OutQuad});
+  gift.SetRotation(-kSway);
+  tween::RotateTo(gift, kSway, {.time = kSwayTime, .ease = Ease::InOutSine, .loop = Loop::PingPong});
+}
+
+void GiftBoxController::PutDown(SceneObject& gift) {
+  tween::ScaleTo(gift, {.x = 1, .y = 1}, {.time = kLiftTime, .ease = Ease::OutQuad});
+  tween::RotateTo(gift, 0, {.time = kLiftTime, .ease = Ease::OutQuad});
 }
 
 void GiftBoxController::Hide() {

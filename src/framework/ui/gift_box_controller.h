@@ -33,6 +33,9 @@ class GiftBoxController : public Component {
   void Hide();
   // Raises OnGiftBoxComplete and destroys the box, provided that it has left and the gift has been given.
   void HideBox();
+  // A gift grows and sways while it is held; one that is let go and not given comes to rest as it lay.
+  static void Lift(SceneObject& gift);
+  static void PutDown(SceneObject& gift);
 
   // In rows from the top left. It is filled at its start.
   const std::vector<Ref<SceneObject>>& Gifts() const { return list_GiftItems; }

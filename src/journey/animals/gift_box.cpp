@@ -12,6 +12,7 @@ namespace pip {
 namespace {
 
 void LeaveGift(SceneObject& gift) {
+  GiftBoxController::PutDown(gift);
   gift.SetZ(TheBat().Object().Position().z - depth::kStep);
   const Rect box = gift.Get<Sprite>()->Bounds();
   const Rect inView =

@@ -119,6 +119,8 @@ Landscape_ParalaxController& BuildLevel(const WorldPlan& plan) {
   level.batPointBottom = object.AddChild("bottom border");
   level.buttonMainMenu = AddCornerButton(GameButtons::POPUP_BUTTONS_TYPE::back, "button_home");
   level.buttonSkip = AddCornerButton(GameButtons::POPUP_BUTTONS_TYPE::skip, "button_skip");
+  // There is nothing to skip until a meeting: it comes into view only then.
+  level.buttonSkip->BuildHidden();
   level.prefab_Train = BuildTrain;
   level.prefab_StarsObject = StarTemplates();
   level.prefab_SearchItem = SearchItemTemplate(Drawing::Get(plan.pictures));

@@ -20,11 +20,12 @@ using FIGURE_TYPE = StarsContainerController::FIGURE_TYPE;
 constexpr const char* kFigures[] = {"circle",  "fish",   "fortress", "heart",    "loop",     "moon",
                                     "rhombus", "scuare", "spiral",   "triangle", "umbrella", "zigzag"};
 
-// The stars hang in front of the bat, but he flies in front of their cloud and its lines.
-constexpr float kCloudZ = 13.5f;
-constexpr float kPictureZ = 13.45f;
-constexpr float kLinkZ = 13.4f;
-constexpr float kKnotZ = 13.3f;
+// The stars hang in front of the bat, but he flies in front of their cloud and its lines. So do the road's
+// decorations and hiding places, which the cloud comes down to: no picture that peeps out is behind it.
+constexpr float kCloudZ = 18.5f;
+constexpr float kPictureZ = 18.45f;
+constexpr float kLinkZ = 18.4f;
+constexpr float kKnotZ = 18.3f;
 constexpr float kCandyZ = 0.05f;
 constexpr float kHaloZ = 0.5f;
 

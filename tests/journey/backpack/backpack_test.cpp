@@ -29,6 +29,13 @@ class BackpackTest : public MeetingTest {
     Backetpack_SearchItem& picture = *TheLevel().list_SearchItems.at(index);
     PutBatAt({PlaceOf(picture).x - 170, -50});
     hand->Wait();
+    // A picture may peep out below a star cloud, which meets the bat first: it is skipped and sleeps a while.
+    if (TheBat().script_AnimalsListener) {
+      PressSkip();
+      EXPECT_TRUE(hand->WaitUntil([] { return TheBat().IsActive() && Backpack().IsShow(); }, 20));
+      PutBatAt({PlaceOf(picture).x - 170, -50});
+      hand->Wait();
+    }
     Forget();
     return picture;
   }

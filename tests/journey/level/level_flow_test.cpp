@@ -82,6 +82,22 @@ TEST_F(LevelFlowTest, APatientWithoutItsPuppetCanStillBeSkippedOrBegun) {
   }
 }
 
+TEST_F(LevelFlowTest, TheSkipButtonIsOutOfSightUntilAMeeting) {
+  Enter();
+  const Sprite& skip = *TheLevel().buttonSkip->selfSprite;
+  float lowest = skip.Bounds().Bottom() - View().Top();
+  ASSERT_TRUE(RunUntil([&] {
+    lowest = std::min(lowest, skip.Bounds().Bottom() - View().Top());
+    return TheBat().IsActive();
+  }));
+  EXPECT_GE(lowest, 0);
+  EXPECT_TRUE(TheLevel().buttonSkip->isDisable);
+
+  Meet();
+  EXPECT_TRUE(View().Contains(skip.Bounds().Centre()));
+  EXPECT_FALSE(TheLevel().buttonSkip->isDisable);
+}
+
 TEST_F(LevelFlowTest, APressOnSkipThatEndsAfterItWasHiddenSkipsNothing) {
   EnterAndRoam();
   Meet();

@@ -107,6 +107,44 @@ TEST_F(StarsTest, LevelFlightMeetsTheCloudOnceItIsInSightAndTheMusicPlaysOn) {
   EXPECT_FALSE(IsMusicPlaying(MUSIC_TYPE::AFRICA_QUEST));
 }
 
+TEST_F(StarsTest, FlightLowOverTheRoadMeetsTheCloudToo) {
+  LoadFigure(kCircle);
+  const float x = PlaceOf(*cloud).x;
+  constexpr float kLow = -250;
+  PutBatAt({x - 1000, kLow});
+  for (int stroke = 0; stroke < 10 && IsMeetingOver(); ++stroke)
+    playtest::FlyTowards(*hand, {x + 1000, kLow});
+  EXPECT_FALSE(IsMeetingOver());
+}
+
+class CloudInViewTest : public StarsTest, public ::testing::WithParamInterface<Vec2> {};
+
+// A bat that flies along the road keeps the camera there, and sees each cloud whole as it comes by.
+TEST_P(CloudInViewTest, HangsWhollyInViewOfFlightAlongTheRoadAndClearOfTheHomeButton) {
+  options.size = GetParam();
+  Load(BuildAfricaScene);
+  const auto clouds = FindAll<StarsGeneral>();
+  ASSERT_FALSE(clouds.empty());
+  for (const StarsGeneral* one : clouds) {
+    Camera::Main().Object().SetPosition(Vec2{PlaceOf(*one).x, 0});
+    const Rect view = Camera::Main().View();
+    const Rect home = TheLevel().buttonMainMenu->selfSprite->Bounds();
+    for (const Sprite* shape : one->Object().GetAllInChildren<Sprite>()) {
+      if (shape->ImageName() != "cloud" && !shape->Object().Get<StarsOneStar>()) continue;
+      const Rect box = shape->Bounds();
+      EXPECT_TRUE(view.Contains(box.Centre() - box.Size() / 2) &&
+                  view.Contains(box.Centre() + box.Size() / 2))
+          << shape->ImageName() << " at " << box.Centre().x - view.Centre().x << ", " << box.Centre().y;
+      EXPECT_FALSE(box.Overlaps(home)) << shape->ImageName();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, CloudInViewTest, ::testing::Values(Vec2{1024, 768}, Vec2{2340, 1080}),
+                         [](const auto& size) {
+                           return std::to_string(static_cast<int>(size.param.x)) + "wide";
+                         });
+
 TEST_F(StarsTest, OnlyAFingerThatCameDownOnAStarTakesTheLitOne) {
   Begin(kCircle);
   const std::size_t count = Stars().size();

@@ -17,6 +17,8 @@ using ::testing::ElementsAreArray;
 
 class ElephantTest : public MeetingTest {
  protected:
+  static constexpr float kAboveTheSpots = 60;
+
   void Begin() { elephant = Meet<Africa_Animals_Elephant>(BuildAfricaScene); }
 
   SceneObject& Piece(MEDICAL_ITEMS_TYPE type) { return elephant->GetMedicalItem(type)->Object(); }
@@ -24,9 +26,14 @@ class ElephantTest : public MeetingTest {
   void PlayUntilHolding(MEDICAL_ITEMS_TYPE type) {
     ASSERT_TRUE(PlayUntil([&] { return Drag().GetMoveObject() == &Piece(type); }));
   }
-  // Carries what is in the hand so that its middle is there, and lets go.
+  // Carries what is in the hand so that its middle is there, and lets go. It goes by way of the top of the
+  // view, where it passes none of the spots that it treats.
   void DropAt(SceneObject& held, Vec2 place) {
-    hand->Carry([&] { return held.Get<Sprite>()->Bounds().Centre(); }, place);
+    const auto middle = [&] { return held.Get<Sprite>()->Bounds().Centre(); };
+    const float high = Camera::Main().View().Top() - kAboveTheSpots;
+    hand->Carry(middle, {middle().x, high});
+    hand->Carry(middle, {place.x, high});
+    hand->Carry(middle, place);
     hand->Release();
     hand->Wait(1);
   }
@@ -109,6 +116,41 @@ TEST_F(ElephantTest, AnUnfinishedToolIsLeftInViewAndNeverBehindTheBatOrTheBag) {
   }
 }
 
+// A child holds the tube or the swab where it is drawn and puts the finger on each spot in turn.
+TEST_F(ElephantTest, ACreamOrSwabHeldByItsMiddleTreatsTheSpotUnderTheFinger) {
+  Begin();
+  const auto spotsLeft = [&](MEDICAL_ITEMS_TYPE type) {
+    std::vector<Vec2> spots;
+    if (type == cream) {
+      for (const auto& pimple : elephant->script_ElephantPimplesController->list_PimplesSprites) {
+        if (pimple->colour.a >= 1) spots.push_back(pimple->Bounds().Centre());
+      }
+    } else {
+      for (const auto& sore : elephant->script_ElephantSoresController->list_Sores) {
+        if (!sore->IsTreat()) spots.push_back(sore->selfSprite->Bounds().Centre());
+      }
+    }
+    return spots;
+  };
+  for (const auto type : {cream, swab}) {
+    SceneObject& tool = Piece(type);
+    SCOPED_TRACE(tool.name);
+    ASSERT_TRUE(
+        PlayUntil([&] { return playtest::FirstDraggable(Drag()) == &tool && !Drag().isWaitForMove; }));
+    hand->Release();
+    const std::size_t count = spotsLeft(type).size();
+    ASSERT_GT(count, 1u);
+    ASSERT_TRUE(playtest::PickUp(*hand, Drag(), tool));
+    hand->Wait(0.3f);  // it has turned in the hand
+    for (std::size_t spot = 0; spot < count && !spotsLeft(type).empty(); ++spot) {
+      hand->MoveTo(spotsLeft(type).front());
+      hand->MoveTo(hand->Position() + Vec2{4, 4});
+    }
+    EXPECT_THAT(spotsLeft(type), ::testing::IsEmpty());
+    hand->Release();
+  }
+}
+
 TEST_F(ElephantTest, ThePressThatUncapsTheCreamDoesNotDragIt) {
   Begin();
   const Ref<MedicalCream> tube = elephant->GetMedicalItem<MedicalCream>(cream);
@@ -143,6 +185,30 @@ TEST_F(ElephantTest, TheChosenBowMayBeLaidAsideAndIsTheOneThatIsWorn) {
   ASSERT_TRUE(PlayToTheEnd());
   EXPECT_TRUE(worn.shown);
   EXPECT_EQ(worn.ImageName(), image);
+}
+
+// The box has long gone while the finger still holds the bow over her head: it must not look worn yet.
+TEST_F(ElephantTest, ABowHeldOverTheHeadIsWornOnlyOnceLetGo) {
+  Begin();
+  const Ref<ElephantGiftBox> box = elephant->script_ElephantGiftBox;
+  const MovingObjectController& drag = *box->script_MovingObjectController;
+  ASSERT_TRUE(PlayUntil([&] { return playtest::FirstDraggable(drag) != nullptr; }));
+  hand->Release();
+  const Ref<SceneObject> bow = box->Gifts()[5];
+  Bone& worn = *elephant->selfAnim->FindBone("Bow");
+  const float wornScale = worn.Object().WorldScale().x;
+
+  ASSERT_TRUE(playtest::PickUp(*hand, drag, *bow));
+  hand->Carry(*bow, worn.Object().Position().xy());
+  hand->Wait(2);
+  EXPECT_LE(box->selfSprite->Bounds().Top(), Camera::Main().View().Bottom() + 0.1f);
+  EXPECT_FALSE(worn.shown);
+  ASSERT_TRUE(bow);
+  EXPECT_GT(bow->WorldScale().x, wornScale * 1.15f);  // the same image, drawn larger in the hand
+
+  hand->Release();
+  EXPECT_TRUE(worn.shown);
+  EXPECT_FALSE(bow);
 }
 
 TEST_F(ElephantTest, ASkippedElephantIgnoresTapsAndIsHealedAtTheNextMeeting) {
