@@ -276,6 +276,18 @@ TEST_F(SquirrelTest, ADropThatFellOnlyAShortWayStillGrowsToFullSizeWhenItIsReuse
   EXPECT_NEAR(drop.Object().LocalScale().x, 1, 1e-4f);
 }
 
+TEST_F(SquirrelTest, TheWateringCanFliesBackIntoTheBagAtItsOwnSize) {
+  Begin();
+  const auto& seed = *squirrel->GetMedicalItem<SquirrelGrain>(grain);
+  const Ref<SceneObject> can = Piece(watering_can);
+  float smallest = 1;
+  ASSERT_TRUE(PlayUntil([&] {
+    if (can && seed.IsGrowUpComplete()) smallest = std::min(smallest, can->LocalScale().x);
+    return !can;
+  }));
+  EXPECT_NEAR(smallest, 1, 1e-4f);
+}
+
 class SquirrelWithAToddlerTest : public SquirrelTest, public ::testing::WithParamInterface<bool> {};
 
 // Moments of careful play, cut short by taps and drags anywhere below the corner buttons.
