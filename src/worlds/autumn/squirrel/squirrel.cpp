@@ -219,7 +219,7 @@ bool Autumn_Animals_Squirrel::CheckShovelMove(MedicalMain* item) {
     if (ground.CheckShovel(*shovel.workPointsGO)) {
       shovel.StartDig();
       ground.SetIsNeedDig(true);
-      script_SquirrelDirtyController->GenerateDirty(shovel.workPointsGO->Position() + Vec3{0, 0, 0.1f});
+      script_SquirrelDirtyController->GenerateDirty(shovel.workPointsGO->Position() + depth::kJustBehind);
     } else {
       shovel.StopDig();
       ground.SetIsNeedDig(false);
