@@ -4,14 +4,10 @@ namespace pip {
 
 namespace {
 
-constexpr Vec2 kRise{0, 50};
-constexpr Vec2 kBelowTheBag{0, -180};
+constexpr float kBelowTheBag = 180;
 
 }  // namespace
 
-void GardenTool::Show() {
-  SetStartPos(Object().Position());
-  ArcOut(kRise, kBelowTheBag);
-}
+void GardenTool::Show() { DropBelowBag(kBelowTheBag); }
 
 }  // namespace pip

@@ -139,7 +139,13 @@ void Autumn_Animals_Squirrel::PutCanAway() {
   auto* can = GetMedicalItem<SquirrelWateringCanController>(MEDICAL_ITEMS_TYPE::watering_can);
   if (!can) return;
   can->StopShower();
-  ReturnToBag(*can);
+  SendCanHome(*can);
+}
+
+void Autumn_Animals_Squirrel::SendCanHome(SquirrelWateringCanController& can) {
+  // Unlike the tools, the can flies back into the bag at its own size.
+  script_MovingObjectController->RemoveObjectFromList(can.Object());
+  can.Hide(Bag().Object().Position());
 }
 
 void Autumn_Animals_Squirrel::OnMedicalHideComplete(MedicalMain& item) {
@@ -213,7 +219,7 @@ bool Autumn_Animals_Squirrel::CheckShovelMove(MedicalMain* item) {
     if (ground.CheckShovel(*shovel.workPointsGO)) {
       shovel.StartDig();
       ground.SetIsNeedDig(true);
-      script_SquirrelDirtyController->GenerateDirty(shovel.workPointsGO->Position() + Vec3{0, 0, 0.1f});
+      script_SquirrelDirtyController->GenerateDirty(shovel.workPointsGO->Position() + depth::kJustBehind);
     } else {
       shovel.StopDig();
       ground.SetIsNeedDig(false);
@@ -278,7 +284,7 @@ bool Autumn_Animals_Squirrel::CheckWateringCanUp(MedicalMain* item) {
   return IfTool<SquirrelWateringCanController>(item, [&](SquirrelWateringCanController& can) {
     can.StopShower();
     if (!can.script_SquirrelGrain->IsGrowUpComplete()) return false;
-    ReturnToBag(can);
+    SendCanHome(can);
     return true;
   });
 }

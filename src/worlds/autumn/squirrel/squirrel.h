@@ -7,6 +7,7 @@
 #include "worlds/autumn/squirrel/squirrel_forest_bucket.h"
 #include "worlds/autumn/squirrel/squirrel_ground_controller.h"
 #include "worlds/autumn/squirrel/squirrel_leaf_controller.h"
+#include "worlds/autumn/squirrel/squirrel_watering_can_controller.h"
 
 namespace pip {
 
@@ -65,6 +66,7 @@ class Autumn_Animals_Squirrel : public Patient<AnimalsGeneralMedical> {
   void OnSquirrelBucketObjectComplete(MedicalMain* item);
   void OnSquirrelGrainGrowUpComplete();
   void PutCanAway();
+  void SendCanHome(SquirrelWateringCanController& can);
   void Healed();
 
   bool isSortingOver = false;

@@ -11,7 +11,6 @@ constexpr float kFlightTime = 1;
 
 }  // namespace
 
-
 void SquirrelDirty::Move(Vec3 by) {
   tween::MoveBy(
       Object(), tween::XY(by),

@@ -1,13 +1,13 @@
 #include "worlds/autumn/squirrel/squirrel_dirty_controller.h"
 
 #include "engine/clock.h"
+#include "framework/stage/depth.h"
 
 namespace pip {
 
 namespace {
 
 constexpr float kInterval = 0.25f;
-constexpr float kJustInFront = 0.1f;
 
 }  // namespace
 
@@ -16,7 +16,7 @@ void SquirrelDirtyController::GenerateDirty(Vec3 from) {
   if (timeDirtyGen >= 0 && now - timeDirtyGen < kInterval) return;
   timeDirtyGen = now;
   SquirrelDirty& dirty = getDirty();
-  dirty.Object().SetPosition(from + Vec3{0, 0, kJustInFront});
+  dirty.Object().SetPosition(from + depth::kJustBehind);
   dirty.Move({dirtyPosMove, 0});
   dirtyPosMove.x = -dirtyPosMove.x;
 }

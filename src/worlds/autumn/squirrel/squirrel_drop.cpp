@@ -12,7 +12,6 @@ constexpr float kGrowTime = 0.35f;
 
 }  // namespace
 
-
 void SquirrelDrop::DropDown(Vec3 target) {
   Object().SetParent(nullptr);
   Object().SetRotation(0);
@@ -21,7 +20,9 @@ void SquirrelDrop::DropDown(Vec3 target) {
   tween::MoveTo(
       Object(), {.y = target.y},
       {.time = d / kFallSpeed, .ease = Ease::Linear, .onComplete = Call(&SquirrelDrop::OnDropDownComplete)});
-  tween::ScaleFrom(Object(), {.x = 0, .y = 0}, {.time = kGrowTime, .ease = Ease::Linear});
+  // From nothing to full size, whatever size a drop reused from the can had been left at.
+  Object().SetLocalScale({0, 0, 1});
+  tween::ScaleTo(Object(), {.x = 1, .y = 1}, {.time = kGrowTime, .ease = Ease::Linear});
 }
 
 void SquirrelDrop::OnDropDownComplete() {

@@ -14,7 +14,6 @@ constexpr float kCarrySpeed = 400;
 
 }  // namespace
 
-
 float SquirrelForestBucket::BelowTheView() {
   return Camera::Main().Object().Position().y - ConfigMain::CameraSize().y / 2 -
          script_objectSizeGetter->Size().y / 2;
@@ -22,7 +21,6 @@ float SquirrelForestBucket::BelowTheView() {
 
 void SquirrelForestBucket::Show(float delay) {
   Object().SetActive(true);
-  standsAt = Object().Position();
   tween::MoveFrom(Object(), {.y = BelowTheView()},
                   {.time = kRiseTime, .delay = delay, .ease = Ease::OutBack});
 }

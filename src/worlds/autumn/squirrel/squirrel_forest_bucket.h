@@ -26,8 +26,6 @@ class SquirrelForestBucket : public Component {
   void OnAddObjectComplete(Ref<SceneObject> obj);
   void OnPutObjectComplete() { OnSquirrelForestBucketObjectComplete(nullptr); }
   float BelowTheView();
-
-  Vec3 standsAt;
 };
 
 }  // namespace pip

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace pip {
 
 namespace {
@@ -10,7 +9,6 @@ namespace {
 constexpr float kGrowthPerStep = 0.002f;
 
 }  // namespace
-
 
 bool SquirrelGroundController::IsDug() const { return selfSprite->Object().LocalScale().x == kDugScale; }
 

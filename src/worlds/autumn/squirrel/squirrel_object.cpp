@@ -26,9 +26,7 @@ constexpr Kind kRubbish{"item_bad_", 4};
 
 }  // namespace
 
-void SquirrelObject::OnStart() {
-  startPos = Object().Position();
-}
+void SquirrelObject::OnStart() { startPos = Object().Position(); }
 
 void SquirrelObject::SetStartPos(Vec3 position) {
   startPos = position;

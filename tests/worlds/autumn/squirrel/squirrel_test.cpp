@@ -13,6 +13,7 @@
 #include "support/meeting_test.h"
 #include "worlds/autumn/autumn_scene.h"
 #include "worlds/autumn/squirrel/squirrel_template.h"
+#include "worlds/autumn/squirrel/squirrel_watering_can_controller.h"
 
 namespace pip {
 namespace {
@@ -260,6 +261,31 @@ TEST_F(SquirrelTest, ASkippedSquirrelKeepsHisFloorAndIsHealedAtTheNextMeeting) {
   EXPECT_TRUE(Piece(bucket).IsActive());
   EXPECT_FALSE(TheLevel().buttonSkip->IsShow());
   EXPECT_TRUE(PlayToTheEnd());
+}
+
+TEST_F(SquirrelTest, ADropThatFellOnlyAShortWayStillGrowsToFullSizeWhenItIsReused) {
+  Begin();
+  auto& can = *squirrel->GetMedicalItem<SquirrelWateringCanController>(watering_can);
+  SquirrelDrop& drop = can.getObject();
+  drop.Object().SetPosition({0, 0, 0});
+  drop.DropDown({0, -30, 0});  // back in the can before it has grown
+  hand->Wait(0.2f);
+  ASSERT_EQ(&can.getObject(), &drop);
+  drop.DropDown({0, -300, 0});
+  hand->Wait(0.5f);
+  EXPECT_NEAR(drop.Object().LocalScale().x, 1, 1e-4f);
+}
+
+TEST_F(SquirrelTest, TheWateringCanFliesBackIntoTheBagAtItsOwnSize) {
+  Begin();
+  const auto& seed = *squirrel->GetMedicalItem<SquirrelGrain>(grain);
+  const Ref<SceneObject> can = Piece(watering_can);
+  float smallest = 1;
+  ASSERT_TRUE(PlayUntil([&] {
+    if (can && seed.IsGrowUpComplete()) smallest = std::min(smallest, can->LocalScale().x);
+    return !can;
+  }));
+  EXPECT_NEAR(smallest, 1, 1e-4f);
 }
 
 class SquirrelWithAToddlerTest : public SquirrelTest, public ::testing::WithParamInterface<bool> {};
