@@ -176,19 +176,7 @@ class FishWithAToddlerTest : public FishTest, public ::testing::WithParamInterfa
 TEST_P(FishWithAToddlerTest, CanAlwaysBeHealed) {
   options.touch = GetParam();
   Begin();
-  RandomSource dice(11);
-  const auto anywhere = [&] {
-    const Rect view = Camera::Main().View();
-    return Vec2{dice.Real(view.Left() + 1, view.Right() - 1), dice.Real(view.Bottom() + 1, view.Top() - 160)};
-  };
-  for (int round = 0; round < 150; ++round) {
-    if (PlayUntil([&] { return IsMeetingOver(); }, dice.Real(0.1f, 2))) return;
-    if (hand->IsDown()) hand->MoveTo(anywhere(), 4000);
-    hand->Tap(hand->Position());
-    if (IsMeetingOver()) return;
-    hand->Tap(anywhere());
-  }
-  EXPECT_TRUE(PlayToTheEnd());
+  EXPECT_TRUE(PlayLikeAToddler(11));
 }
 
 INSTANTIATE_TEST_SUITE_P(ByFingerAndByMouse, FishWithAToddlerTest, ::testing::Bool());
