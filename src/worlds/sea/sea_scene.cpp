@@ -6,6 +6,7 @@
 #include "journey/level/level_template.h"
 #include "worlds/sea/sea_bg_wave_controller.h"
 #include "worlds/sea/sea_bg_wave_white_controller.h"
+#include "worlds/sea/turtle/turtle_template.h"
 
 namespace pip {
 namespace {
@@ -55,6 +56,7 @@ Template Waves(std::string_view mark, float speed, float scale) {
 void BuildSeaScene() {
   WorldPlan plan{
       .world = GAME_LIST::Sea, .landscape = kLandscape, .decorations = kSheet, .pictures = "sea_pictures"};
+  plan.animals = {BuildTurtle};
   plan.layers = {
       {.tile = "road",
        .z = depth::kRoad,
