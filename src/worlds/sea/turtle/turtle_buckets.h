@@ -98,14 +98,14 @@ class TortoiseBucketController : public Component {
   void setBucketObject(TortoiseBucketObject& obj);
   // To the nearest thing that the child may drag, in the plane; the largest number when there is none.
   float GetMinDistance(Vec3 pos) const;
+  // A place on the sand at least a thing's width from the others, or if there is none, the freest of many.
+  Vec3 FreeSpot() const;
 
  private:
   void OnStart() override;
   void ShowBucket();
   TortoiseBucket::BUCKET_TYPE NewBucketType() const;
   void GenerateBucketObjects();
-  // A place on the sand at least a thing's width from the others, or if there is none, the freest of many.
-  Vec3 FreeSpot() const;
   void HideBuckets();
   void HideBucketsComplete() { OnTortoiseBucketComplete(); }
 };
