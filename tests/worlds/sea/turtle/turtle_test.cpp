@@ -188,18 +188,12 @@ TEST_F(TurtleTest, EachBucketShowsItsOwnKindAndTakesOnlyThat) {
   const auto& thing = *held.Get<TortoiseBucketObject>();
   const Rect own = BucketFor(thing.SelfType()).script_objectSizeGetter->ObjectRect();
   const Rect wrong = BucketFor(thing.SelfType(), false).script_objectSizeGetter->ObjectRect();
-  struct Case {
-    const char* what;
-    Vec2 place;
-    bool taken;
-    int falseHeard;  // the sound and the voice
-  };
-  const Case cases[] = {
+  const DropCase cases[] = {
       {"open sand", {own.Centre().x, own.Bottom() - 40}, false, 0},
       {"a wrong bucket", wrong.Centre(), false, 2},
       {"just above its own bucket", {own.Centre().x, own.Top() + 140}, true, 0},
   };
-  for (const Case& drop : cases) {
+  for (const DropCase& drop : cases) {
     SCOPED_TRACE(drop.what);
     Forget();
     Drop(Things(), held, drop.place);
