@@ -14,8 +14,8 @@
 
 namespace pip {
 
-// One drop in a table of them: where a held thing is let go, whether it is taken there, and how often the false
-// sound and voice are heard for it.
+// One drop in a table of them: where a held thing is let go, whether it is taken there, and how often the
+// false sound and voice are heard for it.
 struct DropCase {
   const char* what;
   Vec2 place;
