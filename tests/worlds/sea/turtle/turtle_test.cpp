@@ -281,10 +281,14 @@ TEST_F(TurtleTest, EverythingTheChildTouchesIsInViewAndClearOfTheHomeButton) {
 
 TEST_F(TurtleTest, ASkipRemovesTheWaitingHillAndTheNextMeetingHatchesTwoEggs) {
   const Ref<TortoiseSland> first = &WaitingHill();
+  hand->Wait(1.9f);  // its first shake is near
   PressSkip();
-  hand->Wait(1);
+  hand->Wait(0.3f);
   EXPECT_FALSE(first->Object().IsActive());
   EXPECT_FALSE(IsWatched(first->Object()));
+  Forget();
+  hand->Wait(3);
+  EXPECT_EQ(TimesHeard("BOX_SHAKE"), 0) << "a hill that has gone shakes no more";
 
   ComeBack();
   EXPECT_EQ(hills->curSlandHill, 2);
