@@ -14,6 +14,15 @@
 
 namespace pip {
 
+// One drop in a table of them: where a held thing is let go, whether it is taken there, and how often the
+// false sound and voice are heard for it.
+struct DropCase {
+  const char* what;
+  Vec2 place;
+  bool taken;
+  int falseHeard;
+};
+
 // A real world without its trains, in which the bat is set down right in front of one animal or star cloud.
 class MeetingTest : public ::testing::Test {
  protected:

@@ -7,6 +7,7 @@
 #include "worlds/sea/fish/fish_template.h"
 #include "worlds/sea/sea_bg_wave_controller.h"
 #include "worlds/sea/sea_bg_wave_white_controller.h"
+#include "worlds/sea/turtle/turtle_template.h"
 
 namespace pip {
 namespace {
@@ -80,7 +81,7 @@ void BuildSeaScene() {
       {.tile = "haze", .z = 26, .speed = {0.9f, 0}, .furnish = Landmark(plan, "rainbow")},
       {.tile = "sky", .z = 30, .speed = {1, 0}, .furnish = Landmark(plan, "sun")},
   };
-  plan.animals = {BuildFish};
+  plan.animals = {BuildFish, BuildTurtle};
   BuildLevel(plan);
 }
 

@@ -204,17 +204,11 @@ TEST_F(HedgehogTest, JarsTakeOnlyTheirOwnMicrobeOnceTheyHaveLanded) {
   EXPECT_EQ(jars->CheckPotByPos(microbe), nullptr);
 
   ASSERT_TRUE(PlayUntilJarsHaveLanded());
-  struct Case {
-    const char* what;
-    Vec2 place;
-    bool taken;
-    int falseHeard;  // the sound and the voice
-  };
-  const Case cases[] = {
+  const DropCase cases[] = {
       {"nowhere", plate->Object().Position().xy() + Vec2{0, 300}, false, 0},
       {"a wrong jar", JarOfType(microbe.SelfType(), false)->Object().Position().xy(), false, 2},
       {"its own jar", own.Object().Position().xy(), true, 0}};
-  for (const Case& drop : cases) {
+  for (const DropCase& drop : cases) {
     SCOPED_TRACE(drop.what);
     Forget();
     Drop(Drag(), microbe.Object(), drop.place);
