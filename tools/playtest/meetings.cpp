@@ -16,6 +16,8 @@ void PlayMeeting(Hand& hand, SceneObject& met) {
       return PlayZebra(hand, animal);
     case ANIMAL_TYPE::AUTUMN_RABBIT:
       return PlayRabbit(hand, animal);
+    case ANIMAL_TYPE::SEA_JELLYFISH:
+      return PlayJellyfish(hand, animal);
     default:
       throw Stuck("nobody knows how to heal " + AnimalTypeToString(animal.selfAnimalType));
   }

@@ -19,5 +19,6 @@ void PlayGiraffe(Hand& hand, AnimalsGeneral& animal);
 void PlayMonkey(Hand& hand, AnimalsGeneral& animal);
 void PlayZebra(Hand& hand, AnimalsGeneral& animal);
 void PlayRabbit(Hand& hand, AnimalsGeneral& animal);
+void PlayJellyfish(Hand& hand, AnimalsGeneral& animal);
 
 }  // namespace pip::playtest
