@@ -5,6 +5,7 @@
 #include "engine/camera.h"
 #include "engine/random.h"
 #include "framework/audio/play.h"
+#include "framework/stage/depth.h"
 #include "journey/animals/meeting.h"
 #include "journey/hero/bat_controller.h"
 
@@ -23,7 +24,6 @@ constexpr float kJoy = 1;
 constexpr float kShakeAfter = 1;
 constexpr float kTabletHintAfter = 1;
 constexpr float kStagger = 0.25f;
-constexpr float kTabletZ = -4;
 constexpr float kNextStageAfter = 1;
 
 }  // namespace
@@ -116,7 +116,7 @@ void Sea_Animals_Jellyfish::ShowTablets() {
     const float w = tablet.tabletSprite->Size().x;
     const float x = camera.x - (kTabletsInAStage * tabletWidth + 3 * kTabletGap) / 2 + w / 2 +
                     (w + kTabletGap) * static_cast<float>(slot);
-    tablet.Object().SetPosition(Vec3{x, camera.y + kTabletsAboveCamera, kTabletZ});
+    tablet.Object().SetPosition(Vec3{x, camera.y + kTabletsAboveCamera, depth::kRows});
     tablet.Show(kStagger * static_cast<float>(slot));
   }
 }
