@@ -29,6 +29,9 @@ void ExpectPlayedToItsEnd(const Report& report) {
                                                                "AFRICA_MONKEY", "AFRICA_ZEBRA"));
     EXPECT_EQ(report.figures, 3);
   }
+  if (report.world == "Sea") {
+    EXPECT_THAT(report.healed, ::testing::Contains("SEA_JELLYFISH"));
+  }
 }
 
 // Both pointers at every size, each run with a seed and a language of its own.
