@@ -31,6 +31,10 @@ void ExpectPlayedToItsEnd(const Report& report) {
     EXPECT_THAT(report.healed, ::testing::UnorderedElementsAreArray(healed->second));
     EXPECT_EQ(report.figures, 3);
   }
+  // Sea so far: the lemur is still to come.
+  if (report.world == "Sea") {
+    EXPECT_THAT(report.healed, ::testing::IsSupersetOf({"SEA_FISH", "SEA_JELLYFISH", "SEA_TURTLE"}));
+  }
 }
 
 // Both pointers at every size, each run with a seed and a language of its own.

@@ -26,6 +26,8 @@ void PlayMeeting(Hand& hand, const SceneObject& met) {
       return PlayFish(hand, animal);
     case ANIMAL_TYPE::SEA_TURTLE:
       return PlayTurtle(hand, animal);
+    case ANIMAL_TYPE::SEA_JELLYFISH:
+      return PlayJellyfish(hand, animal);
     default:
       throw Stuck("nobody knows how to heal " + AnimalTypeToString(animal.selfAnimalType));
   }

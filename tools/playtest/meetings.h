@@ -24,5 +24,6 @@ void PlaySquirrel(Hand& hand, const AnimalsGeneral& animal);
 void PlayWolf(Hand& hand, const AnimalsGeneral& animal);
 void PlayFish(Hand& hand, const AnimalsGeneral& animal);
 void PlayTurtle(Hand& hand, const AnimalsGeneral& animal);
+void PlayJellyfish(Hand& hand, const AnimalsGeneral& animal);
 
 }  // namespace pip::playtest

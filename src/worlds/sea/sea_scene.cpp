@@ -5,6 +5,7 @@
 #include "framework/stage/depth.h"
 #include "journey/level/level_template.h"
 #include "worlds/sea/fish/fish_template.h"
+#include "worlds/sea/jellyfish/jellyfish_template.h"
 #include "worlds/sea/sea_bg_wave_controller.h"
 #include "worlds/sea/sea_bg_wave_white_controller.h"
 #include "worlds/sea/turtle/turtle_template.h"
@@ -81,7 +82,7 @@ void BuildSeaScene() {
       {.tile = "haze", .z = 26, .speed = {0.9f, 0}, .furnish = Landmark(plan, "rainbow")},
       {.tile = "sky", .z = 30, .speed = {1, 0}, .furnish = Landmark(plan, "sun")},
   };
-  plan.animals = {BuildFish, BuildTurtle};
+  plan.animals = {BuildFish, BuildJellyfish, BuildTurtle};
   BuildLevel(plan);
 }
 

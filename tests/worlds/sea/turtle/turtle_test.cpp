@@ -206,7 +206,8 @@ TEST_F(TurtleTest, EachBucketShowsItsOwnKindAndTakesOnlyThat) {
     EXPECT_EQ(TimesHeard("TRUE"), drop.taken ? 1 : 0);
     hand->Wait(1.2f);
   }
-  EXPECT_FALSE(held.IsActive());
+  // Taken, it drops into its bucket and is put away.
+  EXPECT_TRUE(PlayUntil([&] { return !held.IsActive(); }, 3));
 }
 
 TEST_F(TurtleTest, AThingLetGoHighLandsLowOnTheSandAndNeverLeavesTheView) {
