@@ -206,8 +206,9 @@ TEST_F(TurtleTest, EachBucketShowsItsOwnKindAndTakesOnlyThat) {
     EXPECT_EQ(TimesHeard("TRUE"), drop.taken ? 1 : 0);
     hand->Wait(1.2f);
   }
-  // Taken, it drops into its bucket and is put away.
-  EXPECT_TRUE(PlayUntil([&] { return !held.IsActive(); }, 3));
+  // Taken, it sinks into its bucket, shrinking, and is put away; unless the bucket leaves with it first, for the
+  // presses that took other things on the way may have ended the batch.
+  EXPECT_TRUE(PlayUntil([&] { return !held.IsActive() || held.LocalScale().x < 1; }, 3));
 }
 
 TEST_F(TurtleTest, AThingLetGoHighLandsLowOnTheSandAndNeverLeavesTheView) {
