@@ -18,6 +18,8 @@ void PlayMeeting(Hand& hand, const SceneObject& met) {
       return PlayHedgehog(hand, animal);
     case ANIMAL_TYPE::AUTUMN_RABBIT:
       return PlayRabbit(hand, animal);
+    case ANIMAL_TYPE::SEA_LEMUR:
+      return PlayLemur(hand, animal);
     default:
       throw Stuck("nobody knows how to heal " + AnimalTypeToString(animal.selfAnimalType));
   }

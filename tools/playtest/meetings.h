@@ -20,5 +20,6 @@ void PlayMonkey(Hand& hand, const AnimalsGeneral& animal);
 void PlayZebra(Hand& hand, const AnimalsGeneral& animal);
 void PlayRabbit(Hand& hand, const AnimalsGeneral& animal);
 void PlayHedgehog(Hand& hand, const AnimalsGeneral& animal);
+void PlayLemur(Hand& hand, const AnimalsGeneral& animal);
 
 }  // namespace pip::playtest

@@ -4,6 +4,7 @@
 #include "engine/random.h"
 #include "framework/stage/depth.h"
 #include "journey/level/level_template.h"
+#include "worlds/sea/lemur/lemur_template.h"
 #include "worlds/sea/sea_bg_wave_controller.h"
 #include "worlds/sea/sea_bg_wave_white_controller.h"
 
@@ -79,6 +80,7 @@ void BuildSeaScene() {
       {.tile = "haze", .z = 26, .speed = {0.9f, 0}, .furnish = Landmark(plan, "rainbow")},
       {.tile = "sky", .z = 30, .speed = {1, 0}, .furnish = Landmark(plan, "sun")},
   };
+  plan.animals = {BuildLemur};
   BuildLevel(plan);
 }
 
