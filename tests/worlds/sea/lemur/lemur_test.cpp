@@ -157,6 +157,23 @@ TEST_F(LemurTest, ThePartsRowLiesInViewAndClearOfTheHomeButton) {
     EXPECT_GE(box.Size().x, 100);
     EXPECT_GE(box.Size().y, 100);
   }
+  // A press is taken by the frame of a part's image: no frame reaches another's, in the row or on the ship.
+  const auto& parts = lemur->list_ShipParts;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    for (std::size_t j = i + 1; j < parts.size(); ++j) {
+      const Rect a = parts[i]->spritePart->Bounds();
+      const Rect b = parts[j]->spritePart->Bounds();
+      EXPECT_FALSE(a.Overlaps(b)) << parts[i]->spritePart->ImageName() << " and "
+                                  << parts[j]->spritePart->ImageName();
+      const auto inSlot = [](const LemurShipPart& part, Rect box) {
+        const Vec2 shift = part.PartStartPos().xy() - part.spritePart->Object().Position().xy();
+        return Rect{box.x + shift.x, box.y + shift.y, box.width, box.height};
+      };
+      EXPECT_FALSE(inSlot(*parts[i], a).Overlaps(inSlot(*parts[j], b)))
+          << parts[i]->spritePart->ImageName() << " and " << parts[j]->spritePart->ImageName()
+          << " on the ship";
+    }
+  }
 }
 
 }  // namespace
