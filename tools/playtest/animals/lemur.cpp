@@ -65,6 +65,20 @@ bool PlacePart(Hand& hand, const Sea_Animals_Lemur& lemur) {
   return false;
 }
 
+// Each moment of her going, once, as the child sees it.
+void WatchTheDeparture(Hand& hand, const Sea_Animals_Lemur& lemur) {
+  const SceneObject& walker = lemur.script_LemurMove->Object();
+  const SceneObject* ship = lemur.script_LemurShip ? &lemur.script_LemurShip->Object() : nullptr;
+  if (!ship) return;
+  if (walker.Parent() != ship) {
+    hand.Shot(lemur.selfAnim->IsPlaying("Jump") ? "lemur-leaps" : "lemur-sets-off");
+  } else if (ship->Position().x < lemur.Object().Position().x + LemurMove::kOnTheDeck.x - 1) {
+    hand.Shot("lemur-sails-away");
+  } else {
+    hand.Shot("lemur-aboard");
+  }
+}
+
 }  // namespace
 
 void PlayLemur(Hand& hand, const AnimalsGeneral& animal) {
@@ -73,6 +87,7 @@ void PlayLemur(Hand& hand, const AnimalsGeneral& animal) {
   if (!lemur.selfAnim || !lemur.script_MovingObjectController) return hand.Wait();
   if (TapToBegin(hand, lemur, "lemur") || TapWaitingPiece(hand, lemur, "lemur")) return;
   if (Glue(hand, lemur) || PlacePart(hand, lemur)) return;
+  if (lemur.AllPartsPlaced()) WatchTheDeparture(hand, lemur);
   hand.Wait();
 }
 
