@@ -70,6 +70,19 @@ TEST_F(LemurTest, EveryGlueLineHasPointsCloseEnoughThatAStrokeAlongItMeetsOne) {
   EXPECT_EQ(lines, 6);
 }
 
+// The parts wait switched off until they drop in; their glue lines must not come out wearing the placeholder.
+TEST_F(LemurTest, EveryPartAndGlueLineWearsTheLemursAtlasWhenItDropsIn) {
+  Begin();
+  PlayUntilThePartsAreOffered();
+  const Texture* atlas = lemur->selfAnim->material->mainTexture.get();
+  for (const auto& part : lemur->list_ShipParts) {
+    EXPECT_EQ(part->spritePart->material->mainTexture.get(), atlas) << part->spritePart->ImageName();
+    for (const LemurShipGluePath& path : part->script_gluePaths) {
+      EXPECT_EQ(path.spriteGlue->material->mainTexture.get(), atlas) << path.spriteGlue->ImageName();
+    }
+  }
+}
+
 TEST_F(LemurTest, APartSnapsInOnlyWhenEveryLineIsGluedAndItIsLetGoNearItsSlot) {
   Begin();
   PlayUntilThePartsAreOffered();
