@@ -1,5 +1,6 @@
 #include "worlds/sea/lemur/lemur.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/camera.h"
@@ -113,6 +114,46 @@ TEST_F(LemurTest, APartSnapsInOnlyWhenEveryLineIsGluedAndItIsLetGoNearItsSlot) {
   }
   // A part in its slot takes no more glue.
   EXPECT_FALSE(part.CheckGlue(*part.script_gluePaths.front().List_GluePointPath().front()));
+}
+
+TEST_F(LemurTest, TheTubeGluesWhereItsTipReachesADrawnPointAndGoesHomeOnceEveryLineIsLit) {
+  Begin();
+  PlayUntilThePartsAreOffered();
+  auto& glue = *lemur->GetMedicalItem<InstrumenGlue>(MEDICAL_ITEMS_TYPE::glue);
+  LemurShipPart& part = *lemur->list_ShipParts.back();
+  LemurShipGluePath& line = part.script_gluePaths.front();
+  const auto& points = line.List_GluePointPath();
+  // The board's first line runs along its top edge, so above its first point nothing else is in reach.
+  const Vec2 first = points.front()->Position().xy();
+  SceneObject& probe = lemur->Object().AddChild("probe");
+  probe.SetPosition(first + Vec2{0, 10.05f});
+  EXPECT_FALSE(line.CheckPath(probe));
+  EXPECT_FALSE(line.IsLit());
+  probe.SetPosition(first + Vec2{0, 9.95f});
+  EXPECT_TRUE(line.CheckPath(probe));
+  EXPECT_TRUE(line.IsLit());
+
+  ASSERT_TRUE(playtest::PickUp(*hand, Drag(), glue.Object()));
+  Forget();
+  // Two seconds along the line leave a drop at most once a second.
+  const float until = clocks::FixedTime() + 2;
+  for (std::size_t i = 0; clocks::FixedTime() < until; ++i) {
+    hand->Carry(*glue.workPointGO, points[i % points.size()]->Position().xy());
+  }
+  EXPECT_GE(TimesHeard("TOOL_WATER"), 1);
+  EXPECT_LE(TimesHeard("TOOL_WATER"), 3);
+
+  // Let go while other lines are dark, it stays to be taken again.
+  hand->Release();
+  hand->Wait(0.5f);
+  EXPECT_EQ(glue.Object().Rotation(), 0);
+  EXPECT_TRUE(std::ranges::count(Drag().GetListGO(), Ref<SceneObject>(glue.Object())));
+
+  for (const auto& each : lemur->list_ShipParts) LightEveryLine(*each);
+  ASSERT_TRUE(playtest::PickUp(*hand, Drag(), glue.Object()));
+  hand->Release();
+  EXPECT_FALSE(std::ranges::count(Drag().GetListGO(), Ref<SceneObject>(glue.Object())));
+  EXPECT_TRUE(PlayUntil([&] { return !lemur->GetMedicalItem(MEDICAL_ITEMS_TYPE::glue); }, 5));
 }
 
 // On a tilted ship the slot's position does not come back exactly from the part's parent; the part still
