@@ -3,7 +3,6 @@
 #include "engine/camera.h"
 #include "engine/random.h"
 #include "engine/tween.h"
-#include "framework/stage/depth.h"
 
 namespace pip {
 
@@ -15,6 +14,8 @@ constexpr AnimalVoices kVoices{.find = VOICE_TYPE::SEA_FIND_LEMUR,
                                .sad = SOUND_TYPE::ANIMAL_SAD_LEMUR,
                                .happy = SOUND_TYPE::ANIMAL_HAPPY_LEMUR};
 
+// Behind the animals and the tools, so that the tube, wherever the child leaves it, lies over the parts.
+constexpr float kRowZ = -3;
 constexpr float kDropIn = 0.5f;
 constexpr float kDropInScale = 0.5f;
 constexpr float kFaceBack = 1;
@@ -61,7 +62,7 @@ void Sea_Animals_Lemur::ShowShipParts() {
     const Camera& camera = Camera::Main();
     const Vec3 eye = camera.Position();
     object.SetActive(true);
-    object.SetPosition(Vec3{eye.x - row / 2 + x0 + size.x / 2, eye.y + kRowHeight, depth::kRows});
+    object.SetPosition(Vec3{eye.x - row / 2 + x0 + size.x / 2, eye.y + kRowHeight, kRowZ});
     x0 += size.x + kRowGap;
     tween::MoveFrom(object, {.y = eye.y + camera.View().Size().y / 2 + size.y / 2},
                     {.time = kDropIn,
@@ -130,8 +131,8 @@ void Sea_Animals_Lemur::OnMovingObjectTouchUp() {
   SceneObject* held = LetGo();
   if (!held) return;
   if (CheckShipPartUp(held)) return;
-  CheckGlueUp(held);
   held->SetZ(script_MovingObjectController->GetMoveObjectStartPosition().z);
+  CheckGlueUp(held);
 }
 
 LemurShipPart* Sea_Animals_Lemur::PartOf(SceneObject* object) const {
@@ -194,7 +195,7 @@ bool Sea_Animals_Lemur::CheckGlueUp(SceneObject* object) {
   if (!glue) return false;
   glue->PutUp();
   if (!AllGlued()) {
-    ItemMoveStartPosStart(*glue);
+    LeaveUnfinished(*glue);
     return true;
   }
   ReturnToBag(*glue);

@@ -5,6 +5,7 @@
 
 #include "engine/camera.h"
 #include "engine/clock.h"
+#include "journey/hero/bat_controller.h"
 #include "journey/level/landscape_paralax_controller.h"
 #include "playtest/animals/gestures.h"
 #include "support/meeting_test.h"
@@ -154,6 +155,27 @@ TEST_F(LemurTest, TheTubeGluesWhereItsTipReachesADrawnPointAndGoesHomeOnceEveryL
   hand->Release();
   EXPECT_FALSE(std::ranges::count(Drag().GetListGO(), Ref<SceneObject>(glue.Object())));
   EXPECT_TRUE(PlayUntil([&] { return !lemur->GetMedicalItem(MEDICAL_ITEMS_TYPE::glue); }, 5));
+}
+
+// Wherever a child leaves the tube before the gluing is done, it lies over Pip, the bag and the parts.
+TEST_F(LemurTest, TheTubeLeftUnfinishedStaysInSightOverPipTheBagAndTheParts) {
+  Begin();
+  PlayUntilThePartsAreOffered();
+  auto& glue = *lemur->GetMedicalItem<InstrumenGlue>(MEDICAL_ITEMS_TYPE::glue);
+  const Vec2 bat = PlaceOf(TheBat());
+  const LemurShipPart& part = *lemur->list_ShipParts.front();
+  for (const Vec2 place : {bat, bat + Vec2{184, -163}, part.spritePart->Object().Position().xy()}) {
+    Drop(Drag(), glue.Object(), place);
+    hand->Wait(0.5f);
+    const float z = glue.Object().Position().z;
+    EXPECT_LT(z, std::min({TheBat().Object().Position().z,
+                           lemur->GetMedicalItem(MEDICAL_ITEMS_TYPE::bag)->Object().Position().z,
+                           part.spritePart->Object().Position().z}))
+        << place.x << "," << place.y;
+    ASSERT_TRUE(playtest::PickUp(*hand, Drag(), glue.Object()));
+    hand->Release();
+  }
+  EXPECT_TRUE(PlayToTheEnd());
 }
 
 // On a tilted ship the slot's position does not come back exactly from the part's parent; the part still
