@@ -31,7 +31,14 @@ void Sea_Animals_Lemur::OnStart() {
   list_ShowFunction.push_back(Call(&Lemur::ShowGlue));
   script_LemurMove->OnLemurJumpComplete = Call(&Lemur::OnLemurJumpComplete);
   script_LemurShip->OnShipMoveAwayComplete = Call(&Lemur::OnShipMoveAwayComplete);
+  ClearTheBeachBehindTheShip();
   Animation().Sad(kSadAfter);
+}
+
+// Nothing of the road's may stand behind the ship, or a palm would seem to grow out of it.
+void Sea_Animals_Lemur::ClearTheBeachBehindTheShip() {
+  const Rect ship = script_LemurShip->script_objectSizeGetter->ObjectRect();
+  RemoveDecorationsBetween(ship.Left(), ship.Right());
 }
 
 // A second meeting after a skip finds her pacing already, and she goes on as she was.

@@ -39,6 +39,7 @@ class Sea_Animals_Lemur : public Patient<AnimalsGeneralMedical> {
   using Lemur = Sea_Animals_Lemur;
 
   void OnStart() override;
+  void ClearTheBeachBehindTheShip();
   void BeginTreatment() override { Bag().Show(); }
   Sea_Animals_LemurAnimation& Animation() const { return *script_Sea_Animals_LemurAnimation; }
   InstrumenGlue* Glue() const { return GetMedicalItem<InstrumenGlue>(MEDICAL_ITEMS_TYPE::glue); }

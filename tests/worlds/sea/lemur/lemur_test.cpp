@@ -220,6 +220,20 @@ TEST_F(LemurTest, AfterASkipAndASecondMeetingSheStillWalksWheneverSheMoves) {
   EXPECT_TRUE(PlayToTheEnd());
 }
 
+TEST_F(LemurTest, NothingOfTheRoadStandsBehindTheShip) {
+  Begin();
+  const Rect ship = lemur->script_LemurShip->script_objectSizeGetter->ObjectRect();
+  int near = 0;
+  for (const auto& decoration : TheLevel().paralax.front().list_DecorationObjects) {
+    if (!decoration) continue;
+    const float x = decoration->Object().Position().x;
+    const float reach = decoration->Size().x / 2;
+    EXPECT_FALSE(x + reach > ship.Left() && x - reach < ship.Right()) << decoration->ImageName();
+    near += std::abs(x - ship.Centre().x) < 2000;
+  }
+  EXPECT_GT(near, 0);  // the beach around is still furnished
+}
+
 TEST_F(LemurTest, ThePartsRowLiesInViewAndClearOfTheHomeButton) {
   Begin();
   PlayUntilThePartsAreOffered();
