@@ -26,14 +26,11 @@ void ExpectPlayedToItsEnd(const Report& report) {
   EXPECT_GE(report.items, 5);
   const std::map<std::string, std::vector<std::string>> animals = {
       {"Afrika", {"AFRICA_ELEPHANT", "AFRICA_GIRAFFE", "AFRICA_MONKEY", "AFRICA_ZEBRA"}},
-      {"Autumn", {"AUTUMN_WOLF", "AUTUMN_HEDGEHOG", "AUTUMN_SQUIRREL", "AUTUMN_RABBIT"}}};
+      {"Autumn", {"AUTUMN_WOLF", "AUTUMN_HEDGEHOG", "AUTUMN_SQUIRREL", "AUTUMN_RABBIT"}},
+      {"Sea", {"SEA_FISH", "SEA_JELLYFISH", "SEA_LEMUR", "SEA_TURTLE"}}};
   if (const auto healed = animals.find(report.world); healed != animals.end()) {
     EXPECT_THAT(report.healed, ::testing::UnorderedElementsAreArray(healed->second));
     EXPECT_EQ(report.figures, 3);
-  }
-  // Sea so far: the lemur is still to come.
-  if (report.world == "Sea") {
-    EXPECT_THAT(report.healed, ::testing::IsSupersetOf({"SEA_FISH", "SEA_JELLYFISH", "SEA_TURTLE"}));
   }
 }
 
@@ -90,7 +87,7 @@ TEST_P(SkippingTest, EveryMeetingCanBeFinishedAtASecondTry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByTouch, SkippingTest,
-                         ::testing::Combine(::testing::Values(GAME_LIST::Afrika, GAME_LIST::Autumn),
+                         ::testing::Combine(::testing::Values(GAME_LIST::Afrika, GAME_LIST::Sea, GAME_LIST::Autumn),
                                             ::testing::Bool()));
 
 TEST(Laps, TwentyLeaveMemoryTexturesAndSoundsWhereTwoDid) {

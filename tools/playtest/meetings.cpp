@@ -28,6 +28,8 @@ void PlayMeeting(Hand& hand, const SceneObject& met) {
       return PlayTurtle(hand, animal);
     case ANIMAL_TYPE::SEA_JELLYFISH:
       return PlayJellyfish(hand, animal);
+    case ANIMAL_TYPE::SEA_LEMUR:
+      return PlayLemur(hand, animal);
     default:
       throw Stuck("nobody knows how to heal " + AnimalTypeToString(animal.selfAnimalType));
   }

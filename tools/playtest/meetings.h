@@ -25,5 +25,6 @@ void PlayWolf(Hand& hand, const AnimalsGeneral& animal);
 void PlayFish(Hand& hand, const AnimalsGeneral& animal);
 void PlayTurtle(Hand& hand, const AnimalsGeneral& animal);
 void PlayJellyfish(Hand& hand, const AnimalsGeneral& animal);
+void PlayLemur(Hand& hand, const AnimalsGeneral& animal);
 
 }  // namespace pip::playtest

@@ -6,6 +6,7 @@
 #include "journey/level/level_template.h"
 #include "worlds/sea/fish/fish_template.h"
 #include "worlds/sea/jellyfish/jellyfish_template.h"
+#include "worlds/sea/lemur/lemur_template.h"
 #include "worlds/sea/sea_bg_wave_controller.h"
 #include "worlds/sea/sea_bg_wave_white_controller.h"
 #include "worlds/sea/turtle/turtle_template.h"
@@ -82,7 +83,7 @@ void BuildSeaScene() {
       {.tile = "haze", .z = 26, .speed = {0.9f, 0}, .furnish = Landmark(plan, "rainbow")},
       {.tile = "sky", .z = 30, .speed = {1, 0}, .furnish = Landmark(plan, "sun")},
   };
-  plan.animals = {BuildFish, BuildJellyfish, BuildTurtle};
+  plan.animals = {BuildFish, BuildJellyfish, BuildLemur, BuildTurtle};
   BuildLevel(plan);
 }
 
