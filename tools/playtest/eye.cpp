@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -17,6 +18,7 @@ namespace {
 constexpr int kOpaque = 250;      // of 255
 constexpr int kLeastChroma = 60;  // the largest channel less the smallest; cream and ink have less
 constexpr int kLevels = 32;       // shades told apart on each channel
+constexpr float kAlike = 0.08f;   // two shades that the filtering of an atlas may make of one colour
 
 // Each atlas is decoded once in a run.
 const Image& AtlasPixels(const std::string& atlas) {
@@ -43,9 +45,8 @@ float BinMiddle(int bin, int channel) {
   return (static_cast<float>(bin % kLevels) + 0.5f) / kLevels;
 }
 
-}  // namespace
-
-Colour MainColour(const Sprite& sprite) {
+// Calls look with each opaque pixel of the sprite's image, as red, green and blue.
+void LookAtPixels(const Sprite& sprite, const std::function<void(const std::uint8_t*)>& look) {
   if (!sprite.material || !sprite.material->mainTexture) throw Stuck(sprite.ImageName() + " is not drawn");
   const std::string& atlas = sprite.material->mainTexture->name;
   const AtlasImage* picture = Atlas::Get(atlas).Find(sprite.ImageName());
@@ -55,20 +56,36 @@ Colour MainColour(const Sprite& sprite) {
   const int top = static_cast<int>(picture->uv.y * pixels.height);
   const int right = static_cast<int>((picture->uv.x + picture->uv.width) * pixels.width);
   const int bottom = static_cast<int>((picture->uv.y + picture->uv.height) * pixels.height);
-
-  std::map<int, int> counts;
   for (int y = top; y < bottom; ++y) {
     for (int x = left; x < right; ++x) {
       const std::uint8_t* rgba = &pixels.pixels[4 * (static_cast<std::size_t>(y) * pixels.width + x)];
-      if (rgba[3] < kOpaque) continue;
-      const auto [least, most] = std::minmax({rgba[0], rgba[1], rgba[2]});
-      if (most - least < kLeastChroma) continue;
-      ++counts[Bin(rgba)];
+      if (rgba[3] >= kOpaque) look(rgba);
     }
   }
+}
+
+}  // namespace
+
+Colour MainColour(const Sprite& sprite) {
+  std::map<int, int> counts;
+  LookAtPixels(sprite, [&](const std::uint8_t* rgb) {
+    const auto [least, most] = std::minmax({rgb[0], rgb[1], rgb[2]});
+    if (most - least >= kLeastChroma) ++counts[Bin(rgb)];
+  });
   if (counts.empty()) throw Stuck(sprite.ImageName() + " shows no colour");
   const int commonest = std::ranges::max_element(counts, {}, &std::pair<const int, int>::second)->first;
   return {BinMiddle(commonest, 0), BinMiddle(commonest, 1), BinMiddle(commonest, 2), 1};
+}
+
+float ShareOf(const Sprite& sprite, Colour colour) {
+  int all = 0;
+  int alike = 0;
+  LookAtPixels(sprite, [&](const std::uint8_t* rgb) {
+    ++all;
+    const Colour seen{rgb[0] / 255.0f, rgb[1] / 255.0f, rgb[2] / 255.0f, 1};
+    alike += ColourDistance(seen, colour) < kAlike;
+  });
+  return all == 0 ? 0 : static_cast<float>(alike) / static_cast<float>(all);
 }
 
 float ColourDistance(Colour a, Colour b) {

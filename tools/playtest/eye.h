@@ -9,6 +9,9 @@ namespace pip::playtest {
 // Throws Stuck when the image has no strong colour, or its atlas cannot be read.
 Colour MainColour(const Sprite& sprite);
 
+// The share of the opaque pixels of the sprite's image that are of that colour, from 0 to 1.
+float ShareOf(const Sprite& sprite, Colour colour);
+
 // How far two colours are apart: 0 for the same, about 1.7 for black and white.
 float ColourDistance(Colour a, Colour b);
 

@@ -1,5 +1,6 @@
 #include "journey/stars/stars_general.h"
 
+#include "engine/camera.h"
 #include "engine/random.h"
 #include "framework/audio/play.h"
 #include "framework/stage/depth.h"
@@ -63,20 +64,31 @@ void StarsGeneral::OnMouseDown() {
   if (!picked) return;
   isMooveTouchDown = true;
   picker.SetMovingObjectNull();
-  const Ref<StarsOneStar> star = picked->Get<StarsOneStar>();
-  if (!star->IsStarActive()) return;
+  const Ref<StarsOneStar> star = PressedStar(*picked->Get<StarsOneStar>());
+  if (!star) return;
 
   CancelInvoke(&StarsGeneral::PlayVoiceStart);
   TheLevel().buttonSkip->Hide();
   picker.RemoveObjectFromList(star->Object());
   std::erase(script_StarsContainerController->List_Stars(), star);
-  GenerateBubble(picker.GetMoveObjectStartPosition());
+  GenerateBubble(star->Object().Position());
   if (picker.GetObjectGOCount() > 0 && star->nextStar) {
     star->nextStar->SetIsStarActive(true);
   } else {
     Finish();
   }
   star->Hide();
+}
+
+// Neighbours overlap, and the picker takes the one whose middle is nearest. A press on the pulsing star's
+// picture counts for it all the same, so that the whole of it takes a finger.
+StarsOneStar* StarsGeneral::PressedStar(StarsOneStar& picked) const {
+  if (picked.IsStarActive()) return &picked;
+  const Vec2 press = Camera::Main().ScreenToWorld(script_MovingObjectController->GetCurrentTouchPosition());
+  for (const Ref<StarsOneStar>& star : script_StarsContainerController->List_Stars()) {
+    if (star && star->IsStarActive() && star->selfSprite->Bounds().Contains(press)) return star.Get();
+  }
+  return nullptr;
 }
 
 void StarsGeneral::OnMouseDownUpdate() {

@@ -28,6 +28,7 @@ class StarsGeneral : public Component {
   void PlayVoiceStart();
   void PromptAfter(float delay);
   void OnMouseDown();
+  StarsOneStar* PressedStar(StarsOneStar& picked) const;
   void OnMouseDownUpdate();
   void OnMouseUpUpdate();
   void OnTouchDown();

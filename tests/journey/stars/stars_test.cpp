@@ -15,6 +15,7 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 constexpr int kCircle = 0;
 constexpr int kSpiral = 8;
@@ -86,6 +87,22 @@ TEST_P(FigureTest, IsWithinReachTakenInOneStrokeAndNamedBeforeTheBatFliesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, FigureTest, ::testing::Range(0, 12));
+
+// A star is drawn smaller than a finger's press: a press in the corners of a square of a hundred around it
+// still takes it.
+TEST_F(StarsTest, AStarIsTakenByAPressAnywhereInASquareOfAHundredAroundIt) {
+  Begin(kCircle);
+  hand->Wait(1);
+  for (const Vec2 corner : {Vec2{-49, -49}, Vec2{49, -49}, Vec2{49, 49}, Vec2{-49, 49}}) {
+    SCOPED_TRACE(testing::Message() << corner.x << ", " << corner.y);
+    const Ref<StarsOneStar> lit = Lit();
+    ASSERT_TRUE(lit);
+    hand->Press(PlaceOf(*lit) + corner);
+    hand->Release();
+    hand->Wait(0.2f);
+    EXPECT_THAT(Stars(), Not(Contains(lit)));
+  }
+}
 
 TEST_F(StarsTest, LevelFlightMeetsTheCloudOnceItIsInSightAndTheMusicPlaysOn) {
   LoadFigure(kCircle);

@@ -1,6 +1,7 @@
 #include "engine/tween.h"
 #include "journey/medical/medical_wipes.h"
 #include "playtest/animals/gestures.h"
+#include "playtest/eye.h"
 #include "playtest/meetings.h"
 
 namespace pip::playtest {
@@ -10,8 +11,19 @@ constexpr float kWipeMoves = 0.3f;
 constexpr float kWipeFalls = 0.3f;
 constexpr float kToolSettles = 0.5f;
 
+// What a child sees: a used wipe is smeared with the giraffe's pale blue snot, and a box with a wipe left in
+// it shows a white tissue above its front.
+constexpr Colour kSnot{0xB4 / 255.0f, 0xE6 / 255.0f, 0xF2 / 255.0f, 1};
+constexpr Colour kTissue{1, 1, 1, 1};
+constexpr float kSmeared = 0.07f;      // of a wipe's picture: about 0.02 on a clean one, 0.19 on a used one
+constexpr float kTissueShows = 0.12f;  // of the box's: 0.19 with a tissue, 0.06 for the heart on its front
+
+bool LooksSmeared(const MedicalWipes& wipe) { return ShareOf(*wipe.selfSprite, kSnot) > kSmeared; }
+
+bool LooksEmpty(const MedicalWipesBox& box) { return ShareOf(*box.selfSprite, kTissue) < kTissueShows; }
+
 void UseWipe(Hand& hand, const AnimalsGeneralMedical& giraffe, const MedicalWipes& wipe) {
-  if (!wipe.IsDirty()) {
+  if (!LooksSmeared(wipe)) {
     hand.Shot("giraffe-wipe-taken");
     hand.Carry(wipe.Object(), wipe.StartPos().xy());
     hand.Wait(kWipeMoves);
@@ -52,7 +64,7 @@ void PlayGiraffe(Hand& hand, const AnimalsGeneral& animal) {
   // A wipe is pulled out of the box in one gesture.
   const auto* box = giraffe.GetMedicalItem<MedicalWipesBox>(MEDICAL_ITEMS_TYPE::wipes_box);
   if (box && box->Object().IsActive()) {
-    return box->IsBoxEmpty() ? hand.Wait() : PressAndUse(hand, giraffe, box->Object());
+    return LooksEmpty(*box) ? hand.Wait() : PressAndUse(hand, giraffe, box->Object());
   }
   if (!TapWaitingPiece(hand, giraffe, "giraffe")) hand.Wait();
 }

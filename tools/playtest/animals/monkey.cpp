@@ -1,5 +1,7 @@
 #include "worlds/africa/monkey/monkey.h"
 
+#include <cmath>
+
 #include "playtest/animals/gestures.h"
 #include "playtest/eye.h"
 #include "playtest/meetings.h"
@@ -11,6 +13,10 @@ constexpr float kLockOpens = 0.3f;
 constexpr float kLockFalls = 1.5f;
 // A key's head is its lock in small, so their fills are one colour but for the atlas's filtering.
 constexpr float kSameColour = 0.1f;
+constexpr float kStraight = 1;  // degrees off the upright of a lock that hangs shut
+
+// An open lock hangs tilted from its bar, with its shackle swung out, and then falls.
+bool LooksOpen(const MonkeyLock& lock) { return std::abs(lock.Object().LocalRotation()) > kStraight; }
 
 struct Match {
   MonkeyKey* key = nullptr;
@@ -26,7 +32,7 @@ Match MatchByEye(const MovingObjectController& drag, const MonkeyCageController&
     if (!key) continue;
     const Colour keyColour = MainColour(*key->selfSprite);
     for (const Ref<MonkeyLock>& lock : cage.list_Lock) {
-      if (!lock->Object().IsActive() || lock->IsOpen()) continue;
+      if (!lock->Object().IsActive() || LooksOpen(*lock)) continue;
       const float distance = ColourDistance(keyColour, MainColour(*lock->spriteLockBottom));
       if (distance < best.distance) best = {key, lock.Get(), distance};
     }

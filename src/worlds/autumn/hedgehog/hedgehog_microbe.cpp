@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/tween.h"
+#include "framework/stage/depth.h"
 
 namespace pip {
 
@@ -11,7 +12,7 @@ namespace {
 constexpr float kGrowTime = 0.1f;
 constexpr float kRiseTime = 0.5f;
 constexpr float kSinkTime = 0.5f;
-constexpr float kSentBackZ = 0.1f;  // just behind its tuft
+constexpr float kSentBackZ = depth::kStep;  // just behind its tuft
 constexpr float kSentBackDelay = 0.1f;
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/camera.h"
 #include "engine/tween.h"
 #include "framework/audio/play.h"
+#include "framework/stage/depth.h"
 
 namespace pip {
 
@@ -12,7 +13,7 @@ namespace {
 
 constexpr float kMoveTime = 1;
 constexpr float kClink = 0.5f;  // after its drop begins
-constexpr float kInFront = -0.1f;
+constexpr float kInFront = -depth::kStep;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "engine/clock.h"
 #include "framework/audio/play.h"
+#include "framework/stage/depth.h"
 #include "journey/hero/bat_controller.h"
 #include "journey/medical/medical_drops.h"
 #include "journey/medical/medical_mixture_spoon.h"
@@ -30,8 +31,8 @@ constexpr float kBriefly = 1;  // a happy face, before the last
 constexpr float kSwallowReach = 50;
 constexpr float kSprayReach = 100;
 constexpr float kSprayAwayAfter = 0.5f;
-constexpr float kSpoonInFront = 0.01f;
-constexpr Vec3 kBallFromTheBat{135, -60, -0.1f};
+constexpr float kSpoonInFront = depth::kSmallStep;
+constexpr Vec3 kBallFromTheBat{135, -60, -depth::kStep};
 
 void SetIllFaces(Sea_Animals_FishAnimation& fish) {
   fish.SetStrFaceHapy("FaceHapy_Ill");

@@ -112,6 +112,21 @@ TEST_F(GiraffeTest, AnUnfinishedToolStaysInSightOverTheBatTheBagAndTheHomeButton
   EXPECT_TRUE(PlayToTheEnd());
 }
 
+// The tablet is drawn far smaller than a finger's press: what takes the press is its padded frame.
+TEST_F(GiraffeTest, TheTabletIsTakenByAPressAnywhereInASquareOfAHundredAroundIt) {
+  PlayUntilHolding(tablet);
+  MedicalItems& pill = *Held();
+  DropAt(PlaceOf(TheBat()) + Vec2{0, 40});
+  for (const Vec2 corner : {Vec2{-49, -49}, Vec2{49, -49}, Vec2{49, 49}, Vec2{-49, 49}}) {
+    SCOPED_TRACE(testing::Message() << corner.x << ", " << corner.y);
+    hand->Press(PlaceOf(pill) + corner);
+    EXPECT_EQ(Held(), &pill);
+    hand->Release();
+    hand->Wait(0.5f);
+  }
+  EXPECT_TRUE(PlayToTheEnd());
+}
+
 TEST_F(GiraffeTest, TheBoxFollowsOnlyTheLastOfThreeWipesTakenAtOnce) {
   PlayUntilHolding(wipes);
   const Ref<MedicalMain> box = Piece(wipes_box);
