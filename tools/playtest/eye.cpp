@@ -1,5 +1,6 @@
 #include "playtest/eye.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
@@ -45,47 +46,76 @@ float BinMiddle(int bin, int channel) {
   return (static_cast<float>(bin % kLevels) + 0.5f) / kLevels;
 }
 
-// Calls look with each opaque pixel of the sprite's image, as red, green and blue.
-void LookAtPixels(const Sprite& sprite, const std::function<void(const std::uint8_t*)>& look) {
-  if (!sprite.material || !sprite.material->mainTexture) throw Stuck(sprite.ImageName() + " is not drawn");
-  const std::string& atlas = sprite.material->mainTexture->name;
-  const AtlasImage* picture = Atlas::Get(atlas).Find(sprite.ImageName());
-  if (!picture) throw Stuck(atlas + " has no " + sprite.ImageName());
-  const Image& pixels = AtlasPixels(atlas);
-  const int left = static_cast<int>(picture->uv.x * pixels.width);
-  const int top = static_cast<int>(picture->uv.y * pixels.height);
-  const int right = static_cast<int>((picture->uv.x + picture->uv.width) * pixels.width);
-  const int bottom = static_cast<int>((picture->uv.y + picture->uv.height) * pixels.height);
-  for (int y = top; y < bottom; ++y) {
-    for (int x = left; x < right; ++x) {
-      const std::uint8_t* rgba = &pixels.pixels[4 * (static_cast<std::size_t>(y) * pixels.width + x)];
-      if (rgba[3] >= kOpaque) look(rgba);
-    }
+// The pixels of one image, as a box of the decoded atlas.
+struct Picture {
+  const Image& pixels;
+  int left, top, right, bottom;
+
+  const std::uint8_t* At(int x, int y) const {
+    return &pixels.pixels[4 * (static_cast<std::size_t>(top + y) * pixels.width + left + x)];
   }
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+};
+
+Picture PictureOf(const Renderer& drawnWith, const std::string& image) {
+  if (!drawnWith.material || !drawnWith.material->mainTexture) throw Stuck(image + " is not drawn");
+  const std::string& atlas = drawnWith.material->mainTexture->name;
+  const AtlasImage* picture = Atlas::Get(atlas).Find(image);
+  if (!picture) throw Stuck(atlas + " has no " + image);
+  const Image& pixels = AtlasPixels(atlas);
+  return {pixels, static_cast<int>(picture->uv.x * pixels.width),
+          static_cast<int>(picture->uv.y * pixels.height),
+          static_cast<int>((picture->uv.x + picture->uv.width) * pixels.width),
+          static_cast<int>((picture->uv.y + picture->uv.height) * pixels.height)};
 }
 
 }  // namespace
 
-Colour MainColour(const Sprite& sprite) {
+Colour MainColour(const Sprite& sprite) { return MainColour(sprite, sprite.ImageName()); }
+
+Colour MainColour(const Renderer& drawnWith, const std::string& image) {
+  const Picture picture = PictureOf(drawnWith, image);
   std::map<int, int> counts;
-  LookAtPixels(sprite, [&](const std::uint8_t* rgb) {
-    const auto [least, most] = std::minmax({rgb[0], rgb[1], rgb[2]});
-    if (most - least >= kLeastChroma) ++counts[Bin(rgb)];
-  });
-  if (counts.empty()) throw Stuck(sprite.ImageName() + " shows no colour");
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      const std::uint8_t* rgba = picture.At(x, y);
+      if (rgba[3] < kOpaque) continue;
+      const auto [least, most] = std::minmax({rgba[0], rgba[1], rgba[2]});
+      if (most - least < kLeastChroma) continue;
+      ++counts[Bin(rgba)];
+    }
+  }
+  if (counts.empty()) throw Stuck(image + " shows no colour");
   const int commonest = std::ranges::max_element(counts, {}, &std::pair<const int, int>::second)->first;
   return {BinMiddle(commonest, 0), BinMiddle(commonest, 1), BinMiddle(commonest, 2), 1};
 }
 
 float ShareOf(const Sprite& sprite, Colour colour) {
+  const Picture picture = PictureOf(sprite, sprite.ImageName());
   int all = 0;
   int alike = 0;
-  LookAtPixels(sprite, [&](const std::uint8_t* rgb) {
-    ++all;
-    const Colour seen{rgb[0] / 255.0f, rgb[1] / 255.0f, rgb[2] / 255.0f, 1};
-    alike += ColourDistance(seen, colour) < kAlike;
-  });
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      const std::uint8_t* rgba = picture.At(x, y);
+      if (rgba[3] < kOpaque) continue;
+      ++all;
+      const Colour seen{rgba[0] / 255.0f, rgba[1] / 255.0f, rgba[2] / 255.0f, 1};
+      alike += ColourDistance(seen, colour) < kAlike;
+    }
+  }
   return all == 0 ? 0 : static_cast<float>(alike) / static_cast<float>(all);
+}
+
+bool LookAlike(const Renderer& aDrawnWith, const std::string& a, const Renderer& bDrawnWith,
+               const std::string& b) {
+  const Picture one = PictureOf(aDrawnWith, a);
+  const Picture other = PictureOf(bDrawnWith, b);
+  if (one.Width() != other.Width() || one.Height() != other.Height()) return false;
+  for (int y = 0; y < one.Height(); ++y) {
+    if (!std::equal(one.At(0, y), one.At(one.Width(), y), other.At(0, y))) return false;
+  }
+  return true;
 }
 
 float ColourDistance(Colour a, Colour b) {

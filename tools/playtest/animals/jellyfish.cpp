@@ -3,6 +3,7 @@
 #include "engine/camera.h"
 #include "engine/tween.h"
 #include "playtest/animals/gestures.h"
+#include "playtest/eye.h"
 #include "playtest/meetings.h"
 
 namespace pip::playtest {
@@ -15,6 +16,8 @@ constexpr float kSettles = 0.5f;    // on the sand, before she is taken
 constexpr float kRises = 2.5f;      // into the sea
 constexpr float kDropsIn = 0.2f;    // the right tablet, still on its way
 constexpr float kSwallows = 0.6f;
+// A tablet is filled with the very colour of her bell; any other colour lies at least 0.4 away.
+constexpr float kSameColour = 0.1f;
 
 bool PullSeaweed(Hand& hand, const JellyfishAlgaeController& algae) {
   const MovingObjectController& drag = *algae.script_MovingObjectController;
@@ -50,16 +53,43 @@ bool LiftIntoTheSea(Hand& hand, const Sea_Animals_Jellyfish& jellyfish) {
   return true;
 }
 
-// Feeds her the tablet whose colour and pattern are her own, as a child would see them.
+// The layer of her bell that is seen: the upper one, once a new colour has spread over it.
+const Bone& SeenBell(const Skeleton& skeleton) {
+  const Bone* upper = skeleton.FindBone("BodyUp2");
+  if (upper && upper->shown && upper->colour.a > 0.5f) return *upper;
+  return *skeleton.FindBone("BodyUp");
+}
+
+// As a child does, by eye: of the tablets on offer, one whose pattern is the picture on her bell and whose
+// colour looks most like the bell's.
+SceneObject* MatchByEye(const MovingObjectController& drag, const Skeleton& skeleton) {
+  const Colour bell = MainColour(skeleton, SeenBell(skeleton).ImageName());
+  const std::string& pattern = skeleton.FindBone("Pattern")->ImageName();
+  SceneObject* best = nullptr;
+  float nearest = kSameColour;
+  for (const auto& object : drag.GetListGO()) {
+    const JellyfishTablet* tablet = object && object->IsActive() ? object->Get<JellyfishTablet>() : nullptr;
+    if (!tablet ||
+        !LookAlike(skeleton, pattern, *tablet->patternSprite, tablet->patternSprite->ImageName())) {
+      continue;
+    }
+    const float distance = ColourDistance(bell, MainColour(*tablet->tabletSprite));
+    if (distance < nearest) {
+      best = object.Get();
+      nearest = distance;
+    }
+  }
+  return best;
+}
+
+// Feeds her the tablet that looks like her, in colour and in pattern.
 bool FeedTablet(Hand& hand, const Sea_Animals_Jellyfish& jellyfish) {
   const MovingObjectController& drag = *jellyfish.script_MovingObjectController;
   if (!FirstDraggable(drag)) return false;
   if (!jellyfish.selfAnim) throw Stuck("the jellyfish has no skeleton to feed");
-  const JellyfishColorPattern own = jellyfish.script_Sea_Animals_JellyfishAnimation->GetCurrentType();
-  SceneObject* right = nullptr;
-  for (const auto& object : drag.GetListGO()) {
-    const JellyfishTablet* tablet = object ? object->Get<JellyfishTablet>() : nullptr;
-    if (tablet && tablet->Type() == own) right = object.Get();
+  SceneObject* right = MatchByEye(drag, *jellyfish.selfAnim);
+  if (!right && drag.GetObjectGOCount() == Sea_Animals_Jellyfish::kTabletsInAStage) {
+    throw Stuck("none of the tablets looks like the jellyfish");
   }
   if (!right) {
     hand.Wait(kDropsIn);
