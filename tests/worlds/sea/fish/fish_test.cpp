@@ -4,7 +4,9 @@
 #include "engine/random.h"
 #include "engine/tween.h"
 #include "journey/hero/bat_controller.h"
+#include "journey/level/animals_listener.h"
 #include "journey/level/landscape_paralax_controller.h"
+#include "journey/level/meeting_words.h"
 #include "journey/medical/medical_spray.h"
 #include "playtest/animals/gestures.h"
 #include "support/meeting_test.h"
@@ -65,6 +67,24 @@ TEST_F(FishTest, AFullTreatmentIsHeardInOrderAndLeavesNothingBehind) {
   for (const auto& piece : fish->list_MedicalItem) EXPECT_FALSE(piece);
   EXPECT_FALSE(fish->selfAnim);
   EXPECT_FALSE(fish->script_FishBall);
+}
+
+// Pip rises with the fish and flies on from that height, so every meeting of the sea must reach up to him.
+TEST_F(FishTest, PipFliesOnRaisedAndStillMeetsEveryOtherAnimal) {
+  Begin();
+  const float waited = TheBat().Object().Position().y;
+  ASSERT_TRUE(PlayToTheEnd());
+  const float raised = TheBat().Object().Position().y;
+  EXPECT_NEAR(raised - waited, 250, 0.5f);
+  int others = 0;
+  for (const AnimalsListener* meeting : FindAll<AnimalsListener>(Search::WithInactive)) {
+    if (meeting->Object().tag == kStarsCloudTag || meeting->Object().Get<Sea_Animals_Fish>()) continue;
+    const Rect trigger = meeting->selfCollider->Bounds();
+    EXPECT_GE(trigger.Top(), 700) << meeting->Object().name;
+    EXPECT_TRUE(trigger.Bottom() < raised && raised < trigger.Top()) << meeting->Object().name;
+    ++others;
+  }
+  EXPECT_EQ(others, 3);
 }
 
 TEST_F(FishTest, AFishLiftedTooLittleGoesBackAndWigglesAgain) {
