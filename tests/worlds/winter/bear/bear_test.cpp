@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "journey/hero/bat_controller.h"
+#include "journey/level/landscape_paralax_controller.h"
 #include "playtest/animals/gestures.h"
 #include "support/meeting_test.h"
 #include "worlds/winter/winter_scene.h"
@@ -160,6 +162,31 @@ TEST_F(BearTest, ALeafLetGoOverTheBeddingSettlesOnTheNearestBarePoint) {
   EXPECT_EQ(Leaves().List_LeafPosition().size(), 6u);
   EXPECT_EQ(LeavesDrag().GetObjectGOCount(), 6);
 }
+
+TEST_F(BearTest, ASkippedBearIgnoresTapsAndIsHealedAtTheNextMeeting) {
+  Begin();
+  PressSkip();
+  ASSERT_TRUE(IsMeetingOver());
+  hand->Tap(bear->selfAnim->Bounds().Centre());
+  hand->Wait(0.5f);
+  EXPECT_FALSE(bear->GetMedicalItem(MEDICAL_ITEMS_TYPE::bag)->Object().IsActive());
+
+  ComeBack();
+  hand->Tap(PlaceOf(TheBat()));
+  EXPECT_TRUE(bear->GetMedicalItem(MEDICAL_ITEMS_TYPE::bag)->Object().IsActive());
+  EXPECT_FALSE(TheLevel().buttonSkip->IsShow());
+  EXPECT_TRUE(PlayToTheEnd());
+}
+
+class BearWithAToddlerTest : public BearTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BearWithAToddlerTest, CanAlwaysBeHealed) {
+  options.touch = GetParam();
+  Begin();
+  EXPECT_TRUE(PlayLikeAToddler(11));
+}
+
+INSTANTIATE_TEST_SUITE_P(ByFingerAndByMouse, BearWithAToddlerTest, ::testing::Bool());
 
 }  // namespace
 }  // namespace pip
