@@ -70,6 +70,7 @@ void Winter_Animals_Bear::OnBearLeafControllerComplete() {
   SceneObject& puppet = selfAnim->Object();
   puppet.SetPosition(bearPositionGO->Position());
   puppet.SetRotation(bearPositionGO->Rotation());
+  denFrontGO->SetActive(true);
   const float asleep = Animation().Sleep();
   Animation().Breathe();
   PlaySound(SOUND_TYPE::ITEM_SNORING, asleep);

@@ -20,6 +20,7 @@ class Winter_Animals_Bear : public Patient<AnimalsGeneralMedical> {
   Ref<BearStonesController> script_BearStonesController;
   Ref<BearLeafController> script_BearLeafController;
   Ref<SceneObject> bearPositionGO;  // where he lies in the den
+  Ref<SceneObject> denFrontGO;  // the near side of the den, which shows in front of him once he lies in it
 
  private:
   using Bear = Winter_Animals_Bear;

@@ -48,6 +48,10 @@ BearDenController& AddDen(Winter_Animals_Bear& bear, Vec2 place) {
   den.prefab_Dirt = BuildClod;
   bear.bearPositionGO = AddMark(den.spriteDenBack->Object(), Den(), "bear_bed", kLyingInFront);
   bear.script_BearDenController = den;
+  SceneObject& front = den.spriteDenBack->Object().AddChild("front", {0, 0, kLyingInFront - depth::kStep});
+  AddSprite(front, Den(), "den_front");
+  front.SetActive(false);
+  bear.denFrontGO = front;
   return den;
 }
 

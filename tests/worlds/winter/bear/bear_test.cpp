@@ -60,6 +60,8 @@ TEST_F(BearTest, AFullTreatmentIsHeardInOrderAndEndsWithHimAsleepInTheDen) {
   // In front of the den and of what lies on it.
   EXPECT_LT(lying.z, Den().spriteDenBack->Object().Position().z);
   for (const auto& leaf : Leaves().List_Leafs()) EXPECT_GT(leaf->Object().Position().z, lying.z);
+  EXPECT_TRUE(bear->denFrontGO->IsActive());
+  EXPECT_LT(bear->denFrontGO->Position().z, lying.z);
 }
 
 TEST_F(BearTest, TheDenGrowsEveryTwentyFiveStepsInsideItAndIsDoneAfterSix) {
