@@ -139,6 +139,27 @@ TEST_F(BearTest, AfterFourMissesInARowTheStoneTakenShowsWhereItCanGo) {
   hand->Release();
 }
 
+TEST_F(BearTest, AStoneGlowsAfterFiveSecondsWithoutADropUntilOneIsTaken) {
+  Begin();
+  PlayUntilStonesArrive(5);  // 1.4 s after the stones begin
+  const auto glowing = [&] {
+    return std::ranges::count_if(Stones().list_Stones,
+                                 [](const auto& stone) { return stone->spriteHelp->colour.a > 0; });
+  };
+  hand->Wait(3.4f);
+  EXPECT_EQ(glowing(), 0);
+  hand->Wait(0.4f);
+  EXPECT_EQ(glowing(), 1);
+
+  ASSERT_TRUE(playtest::PickUp(*hand, StonesDrag(), ArrivedStone().Object()));
+  EXPECT_EQ(glowing(), 0);
+  hand->Release();  // where it was: a miss, from which the wait starts again
+  hand->Wait(4.5f);
+  EXPECT_EQ(glowing(), 0);
+  hand->Wait(1);
+  EXPECT_EQ(glowing(), 1);
+}
+
 TEST_F(BearTest, ALeafLetGoOverTheBeddingSettlesOnTheNearestBarePoint) {
   Begin();
   ASSERT_TRUE(PlayUntil([&] { return LeavesDrag().GetObjectGOCount() >= 1; }));
