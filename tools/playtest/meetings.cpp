@@ -30,6 +30,8 @@ void PlayMeeting(Hand& hand, const SceneObject& met) {
       return PlayJellyfish(hand, animal);
     case ANIMAL_TYPE::SEA_LEMUR:
       return PlayLemur(hand, animal);
+    case ANIMAL_TYPE::WINTER_BEAR:
+      return PlayBear(hand, animal);
     default:
       throw Stuck("nobody knows how to heal " + AnimalTypeToString(animal.selfAnimalType));
   }

@@ -26,5 +26,6 @@ void PlayFish(Hand& hand, const AnimalsGeneral& animal);
 void PlayTurtle(Hand& hand, const AnimalsGeneral& animal);
 void PlayJellyfish(Hand& hand, const AnimalsGeneral& animal);
 void PlayLemur(Hand& hand, const AnimalsGeneral& animal);
+void PlayBear(Hand& hand, const AnimalsGeneral& animal);
 
 }  // namespace pip::playtest

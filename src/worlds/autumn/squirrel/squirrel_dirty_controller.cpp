@@ -1,34 +1,19 @@
 #include "worlds/autumn/squirrel/squirrel_dirty_controller.h"
 
-#include "engine/clock.h"
 #include "framework/stage/depth.h"
+#include "journey/animals/thrown_clods.h"
 
 namespace pip {
 
-namespace {
-
-constexpr float kInterval = 0.25f;
-
-}  // namespace
-
 void SquirrelDirtyController::GenerateDirty(Vec3 from) {
-  const float now = clocks::FixedTime();
-  if (timeDirtyGen >= 0 && now - timeDirtyGen < kInterval) return;
-  timeDirtyGen = now;
+  if (!throws.IsDue()) return;
   SquirrelDirty& dirty = getDirty();
   dirty.Object().SetPosition(from + depth::kJustBehind);
-  dirty.Move({dirtyPosMove, 0});
-  dirtyPosMove.x = -dirtyPosMove.x;
+  dirty.Move({throws.NextThrow(), 0});
 }
 
 SquirrelDirty& SquirrelDirtyController::getDirty() {
-  std::erase_if(list_Dirtys, [](const Ref<SquirrelDirty>& dirty) { return !dirty; });
-  if (!list_Dirtys.empty()) {
-    SquirrelDirty& dirty = *list_Dirtys.front();
-    list_Dirtys.erase(list_Dirtys.begin());
-    dirty.Object().SetActive(true);
-    return dirty;
-  }
+  if (SquirrelDirty* dirty = TakeFreeClod(list_Dirtys)) return *dirty;
   SceneObject& object = Instantiate(prefab_DirtyScript);
   object.SetParent(Object());
   auto& dirty = *object.Get<SquirrelDirty>();
@@ -38,8 +23,7 @@ SquirrelDirty& SquirrelDirtyController::getDirty() {
 
 void SquirrelDirtyController::addDirty(SquirrelDirty& dirty) {
   list_Dirtys.push_back(dirty);
-  dirty.Object().SetActive(false);
-  dirty.Object().SetLocalScale({1, 1, 1});
+  RestClod(dirty.Object());
 }
 
 }  // namespace pip

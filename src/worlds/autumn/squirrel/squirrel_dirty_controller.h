@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene.h"
+#include "journey/animals/thrown_clods.h"
 #include "worlds/autumn/squirrel/squirrel_dirty.h"
 
 namespace pip {
@@ -19,8 +20,7 @@ class SquirrelDirtyController : public Component {
 
  private:
   std::vector<Ref<SquirrelDirty>> list_Dirtys;
-  Vec2 dirtyPosMove{-100, 200};
-  float timeDirtyGen = -1;
+  ClodThrows throws{-1};  // the first clod flies at once
 };
 
 }  // namespace pip
