@@ -22,6 +22,8 @@ void PlayMeeting(Hand& hand, const SceneObject& met) {
       return PlaySquirrel(hand, animal);
     case ANIMAL_TYPE::AUTUMN_WOLF:
       return PlayWolf(hand, animal);
+    case ANIMAL_TYPE::WINTER_ANT:
+      return PlayAnt(hand, animal);
     default:
       throw Stuck("nobody knows how to heal " + AnimalTypeToString(animal.selfAnimalType));
   }

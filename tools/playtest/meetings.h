@@ -22,5 +22,6 @@ void PlayRabbit(Hand& hand, const AnimalsGeneral& animal);
 void PlayHedgehog(Hand& hand, const AnimalsGeneral& animal);
 void PlaySquirrel(Hand& hand, const AnimalsGeneral& animal);
 void PlayWolf(Hand& hand, const AnimalsGeneral& animal);
+void PlayAnt(Hand& hand, const AnimalsGeneral& animal);
 
 }  // namespace pip::playtest
