@@ -15,7 +15,7 @@ constexpr float kSameColour = 0.1f;
 constexpr float kTooLow = 0.35f;
 constexpr float kLockTurns = 0.5f;
 
-// Of the heap, the part that lies on top: nothing covers it.
+// Of the heap, a part that lies on top. Upright parts share one depth, so another may show in front of it.
 SceneObject* TopPart(const MovingObjectController& drag) {
   SceneObject* top = nullptr;
   for (const Ref<SceneObject>& part : drag.GetListGO()) {
@@ -24,16 +24,25 @@ SceneObject* TopPart(const MovingObjectController& drag) {
   return top;
 }
 
-// As a child does: the part goes where its outline is.
+const AntCastlePart* PartOf(const SceneObject* piece) {
+  return piece && piece->Parent() ? piece->Parent()->Get<AntCastlePart>() : nullptr;
+}
+
+// As a child does: she takes what comes to hand at the top of the heap, and puts it where its outline is.
 bool BuildCastle(Hand& hand, const AntCastleController& castle) {
   const MovingObjectController& drag = *castle.script_MovingObjectController;
   if (!FirstDraggable(drag)) return false;
-  SceneObject* piece = TopPart(drag);
-  const auto* part = piece && piece->Parent() ? piece->Parent()->Get<AntCastlePart>() : nullptr;
-  if (!part) throw Stuck("a piece of the ant's castle belongs to no part");
+  SceneObject* top = TopPart(drag);
+  if (!PartOf(top)) throw Stuck("a piece of the ant's castle belongs to no part");
   hand.Shot("ant-castle-" + std::to_string(drag.GetObjectGOCount()));
-  if (!PickUp(hand, drag, *piece)) return true;
-  hand.Carry(*piece, part->spriteShadow->Object().Position().xy());
+  hand.Press(Hand::Aim(top->Get<Sprite>()->Bounds(), top->name));
+  SceneObject* held = drag.GetMoveObject();
+  const AntCastlePart* part = PartOf(held);
+  if (!part) {
+    hand.Release();
+    return true;
+  }
+  hand.Carry(*held, part->spriteShadow->Object().Position().xy());
   hand.Release();
   return true;
 }

@@ -191,5 +191,15 @@ TEST_F(AntTest, ASkippedAntShowsHerOutlinesAgainAtTheNextMeeting) {
   EXPECT_TRUE(PlayToTheEnd());
 }
 
+class AntWithAToddlerTest : public MeetingTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AntWithAToddlerTest, CanAlwaysBeHealed) {
+  options.touch = GetParam();
+  Meet<Winter_Animals_Ant>(BuildWinterScene);
+  EXPECT_TRUE(PlayLikeAToddler(7));
+}
+
+INSTANTIATE_TEST_SUITE_P(ByFingerAndByMouse, AntWithAToddlerTest, ::testing::Bool());
+
 }  // namespace
 }  // namespace pip
