@@ -132,8 +132,6 @@ void AntCastleController::OnMouseUp() {
   }
 
   part->ShadowFade(kShadowFadeTime, 1, 0);
-  tween::Stop(piece, tween::Kind::Rotate);
-  piece.SetRotation(0);
   piece.SetPosition(part->spriteShadow->Object().Position());
   drag.RemoveObjectFromList(piece);
   Winter_Animals_AntAnimation& ant = *script_Winter_Animals_AntAnimation;
