@@ -32,6 +32,8 @@ void PlayMeeting(Hand& hand, const SceneObject& met) {
       return PlayLemur(hand, animal);
     case ANIMAL_TYPE::WINTER_BEAR:
       return PlayBear(hand, animal);
+    case ANIMAL_TYPE::WINTER_ANT:
+      return PlayAnt(hand, animal);
     default:
       throw Stuck("nobody knows how to heal " + AnimalTypeToString(animal.selfAnimalType));
   }

@@ -27,5 +27,6 @@ void PlayTurtle(Hand& hand, const AnimalsGeneral& animal);
 void PlayJellyfish(Hand& hand, const AnimalsGeneral& animal);
 void PlayLemur(Hand& hand, const AnimalsGeneral& animal);
 void PlayBear(Hand& hand, const AnimalsGeneral& animal);
+void PlayAnt(Hand& hand, const AnimalsGeneral& animal);
 
 }  // namespace pip::playtest

@@ -1,6 +1,7 @@
 #include "worlds/winter/winter_scene.h"
 
 #include "journey/level/countryside.h"
+#include "worlds/winter/ant/ant_template.h"
 #include "worlds/winter/bear/bear_template.h"
 #include "worlds/winter/snow_template.h"
 
@@ -9,7 +10,7 @@ namespace pip {
 void BuildWinterScene() {
   constexpr Vec2 kTreeSpacing{190, 340};
   WorldPlan plan = CountrysidePlan(GAME_LIST::Winter, "winter", kTreeSpacing);
-  plan.animals = {BuildBear};
+  plan.animals = {BuildAnt, BuildBear};
   BuildLevel(plan);
   AddSnowfall();
 }
