@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/assembly.h"
-#include "engine/drawing.h"
 #include "support/engine_test.h"
+#include "yak_parts.h"
 
 namespace pip {
 namespace {
@@ -14,9 +13,7 @@ constexpr Vec3 kStart{400, 100, -5};
 class YakAnimationTest : public EngineTest {
  protected:
   YakAnimationTest() {
-    SceneObject& body = NewObject("yak", kStart);
-    yak = body.Add<Winter_Animals_YakAnimation>();
-    yak->selfAnim = AddSkeleton(body, Drawing::Get("yak"));
+    yak = NewYak(kStart);
     yak->moveStairsPositionGO = NewObject("stairs_top", {kStart.x + 160, kStart.y, 0});
     yak->OnWinter_Animals_YakAnimationComplete = [this] { ++downs; };
     Step();

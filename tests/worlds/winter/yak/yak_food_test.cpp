@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/assembly.h"
-#include "engine/drawing.h"
 #include "support/engine_test.h"
 #include "worlds/winter/yak/yak_food_controller.h"
+#include "yak_parts.h"
 
 namespace pip {
 namespace {
@@ -20,12 +19,9 @@ constexpr Vec2 kOnHisCoat{380, -270};
 class YakFoodTest : public EngineTest {
  protected:
   YakFoodTest() {
-    SceneObject& body = NewObject("yak", kYak);
-    auto& yak = body.Add<Winter_Animals_YakAnimation>();
-    yak.selfAnim = AddSkeleton(body, Drawing::Get("yak"));
+    auto& yak = NewYak(kYak);
     SceneObject& root = NewObject("food");
-    mover = root.Add<MovingObjectController>();
-    mover->touchType = touchType::touchTestBy_mesh;
+    mover = NewMover(root);
     meal = root.Add<YakFoodController>();
     meal->script_MovingObjectController = mover;
     meal->script_Winter_Animals_YakAnimation = yak;
