@@ -1,0 +1,116 @@
+#include "worlds/winter/yak/yak.h"
+
+#include <algorithm>
+
+#include "engine/camera.h"
+#include "journey/level/countryside.h"
+#include "journey/medical/instrument_hammer.h"
+#include "support/meeting_test.h"
+#include "worlds/winter/snow_template.h"
+#include "worlds/winter/yak/yak_template.h"
+
+namespace pip {
+namespace {
+
+using ::testing::IsSupersetOf;
+
+// Winter with the yak as its only animal.
+void BuildYakWinter() {
+  WorldPlan plan = CountrysidePlan(GAME_LIST::Winter, "winter", {190, 340});
+  plan.animals = {BuildYak};
+  BuildLevel(plan);
+  AddSnowfall();
+}
+
+class YakTest : public MeetingTest {
+ protected:
+  void Begin() { yak = Meet<Winter_Animals_Yak>(BuildYakWinter); }
+
+  MovingObjectController& Mover(const Component& owner) const {
+    return *owner.Object().Get<MovingObjectController>();
+  }
+  // Takes the thing by its picture, brings `point` of it onto the target and lets go.
+  void Bring(const Sprite& picture, const std::function<Vec2()>& point, Vec2 target) {
+    hand->Press(playtest::Hand::Aim(picture.Bounds(), picture.Object().name));
+    hand->Carry(point, target);
+    hand->Release();
+    hand->Wait(0.2f);
+  }
+  void Bring(const Sprite& picture, Vec2 target) {
+    const SceneObject& object = picture.Object();
+    Bring(
+        picture, [&object] { return object.Position().xy(); }, target);
+  }
+
+  void LayTheBoards() {
+    YakStairsController& stairs = *yak->script_YakStairsController;
+    ASSERT_TRUE(hand->WaitUntil([&] { return Mover(stairs).GetObjectGOCount() == 3; }, 10));
+    for (const auto& board : std::vector(stairs.list_Boards)) {
+      Bring(*board->selfSprite, board->spritePos->Object().Position().xy());
+    }
+    EXPECT_TRUE(stairs.list_Boards.empty());
+  }
+  // The nails lie across one another: the one that comes up in the hand is the one that is set.
+  void SetTheNails() {
+    ASSERT_TRUE(hand->WaitUntil([&] { return Drag().GetObjectGOCount() == 7; }, 20));  // and the hammer
+    for (int tries = 0; !yak->list_NailsPos->empty() && tries < 12; ++tries) {
+      const auto loose =
+          std::ranges::find_if(yak->List_Nails(), [](const auto& nail) { return !nail->IsInPos(); });
+      ASSERT_NE(loose, yak->List_Nails().end());
+      hand->Press(playtest::Hand::Aim((*loose)->selfSprite->Bounds(), "nail"));
+      SceneObject* held = Drag().GetMoveObject();
+      ASSERT_TRUE(held && held->Get<YakNail>());
+      hand->Carry(*held, yak->list_NailsPos->front()->Position().xy());
+      hand->Release();
+      hand->Wait(0.2f);
+    }
+    EXPECT_TRUE(yak->list_NailsPos->empty());
+  }
+  void StrikeTheNails() {
+    auto& hammer = *yak->GetMedicalItem<InstrumentHammer>(MEDICAL_ITEMS_TYPE::hammer);
+    const auto face = [&hammer] { return hammer.workPointsGO->Position().xy(); };
+    for (const auto& nail : std::vector(yak->List_Nails())) {
+      Bring(*hammer.selfSprite, face, nail->workPointGO->Position().xy());
+    }
+  }
+  void Feed() {
+    YakFoodController& meal = *yak->script_YakFoodController;
+    for (int course = 1; course <= YakFoodController::MAX_GENERATION_COUNT; ++course) {
+      ASSERT_TRUE(hand->WaitUntil([&] { return Mover(meal).GetObjectGOCount() == 4; }, 60)) << course;
+      const auto food = std::ranges::find_if(
+          meal.List_Food(), [](const auto& piece) { return YakFoodController::IsEating(piece->SelfType()); });
+      Bring(*(*food)->selfSprite, yak->selfAnim->Bounds().Centre());
+    }
+  }
+
+  Ref<Winter_Animals_Yak> yak;
+};
+
+TEST_F(YakTest, AFullTreatmentByHandIsHeardInOrder) {
+  Begin();
+  hand->Tap(playtest::Hand::Aim(yak->selfAnim->Bounds(), "yak"));
+  LayTheBoards();
+  ASSERT_TRUE(
+      hand->WaitUntil([&] { return yak->GetMedicalItem(MEDICAL_ITEMS_TYPE::bag)->Object().IsActive(); }, 10));
+  hand->Wait(3);
+  hand->Tap(playtest::Hand::Aim(yak->GetMedicalItem(MEDICAL_ITEMS_TYPE::bag)->selfSprite->Bounds(), "bag"));
+  SetTheNails();
+  StrikeTheNails();
+  EXPECT_TRUE(yak->List_Nails().empty());
+  Feed();
+  ASSERT_TRUE(hand->WaitUntil([&] { return IsMeetingOver(); }, 30));
+
+  const std::vector<std::string> heard = Heard();
+  const std::vector<std::string> order = {
+      "WINTER_YAK_STAIR", "WINTER_YAK_NAILS", "ANIMAL_HAPPY_YAK", "WINTER_YAK_EAT", "HELP",
+      "WINTER_HELP_YAK"};
+  auto at = heard.begin();
+  for (const auto& name : order) {
+    at = std::find(at, heard.end(), name);
+    EXPECT_NE(at, heard.end()) << name << " missing, or out of order";
+  }
+  EXPECT_EQ(TimesHeard("ANIMAL_HAPPY_YAK"), 1);
+}
+
+}  // namespace
+}  // namespace pip
