@@ -2,12 +2,15 @@
 
 #include "journey/level/countryside.h"
 #include "worlds/winter/snow_template.h"
+#include "worlds/winter/yak/yak_template.h"
 
 namespace pip {
 
 void BuildWinterScene() {
   constexpr Vec2 kTreeSpacing{190, 340};
-  BuildLevel(CountrysidePlan(GAME_LIST::Winter, "winter", kTreeSpacing));
+  WorldPlan plan = CountrysidePlan(GAME_LIST::Winter, "winter", kTreeSpacing);
+  plan.animals = {BuildYak};
+  BuildLevel(plan);
   AddSnowfall();
 }
 

@@ -1,6 +1,7 @@
 #include "worlds/winter/yak/yak.h"
 
 #include "engine/random.h"
+#include "framework/config/config_main.h"
 #include "journey/animals/meeting.h"
 #include "journey/medical/instrument_hammer.h"
 
@@ -25,9 +26,10 @@ constexpr float kNailStagger = 0.1f;
 constexpr float kHintAfter = 5;
 constexpr float kStrikeReach = 50;
 constexpr float kFaceBack = 1;
-// The road's decorations give way to his ledge, which reaches from 160 left of his first spot out of the
-// view.
-constexpr float kLedgeLeft = -160, kLedgeRight = 780;
+// The road's decorations give way to the boards and nails, which wait in the view left of his first spot, and
+// to his ledge, which reaches from there out of the widest view.
+constexpr float kCameraLeftOfHim = 220;
+constexpr float kLedgeRight = 780;
 
 }  // namespace
 
@@ -36,7 +38,7 @@ Winter_Animals_Yak::Winter_Animals_Yak() : Patient(kVoices) {}
 void Winter_Animals_Yak::OnStart() {
   Patient::OnStart();
   const float x = Object().Position().x;
-  RemoveDecorationsBetween(x + kLedgeLeft, x + kLedgeRight);
+  RemoveDecorationsBetween(x - kCameraLeftOfHim - ConfigMain::CameraSize().x / 2, x + kLedgeRight);
   list_ShowFunction.push_back(Call(&Yak::ShowHammer));
   Animation().Sad(kSadAfter);
   script_YakStairsController->OnYakStairsControllerComplete = Call(&Yak::OnYakStairsControllerComplete);

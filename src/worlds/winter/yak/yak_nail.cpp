@@ -28,7 +28,7 @@ bool YakNail::CheckPos() {
     return Distance(slot->Position().xy(), tip);
   });
   if (Distance((*nearest)->Position().xy(), tip) > kReach) return false;
-  Object().SetPosition((*nearest)->Position());
+  Object().SetPosition((*nearest)->Position().xy());  // in front of the boards still
   Object().SetRotation(kSetAngle);
   isInPos = true;
   list_SnailsPos->erase(nearest);

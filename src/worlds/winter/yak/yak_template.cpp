@@ -13,13 +13,15 @@ namespace pip {
 
 namespace {
 
-// Behind him, and in front of the falling snow.
-constexpr float kLedgeZ = depth::kAnimals + 0.15f;
-constexpr float kPostsZ = depth::kAnimals + 0.1f;
-// In front of him as he paces, behind him once he has come forward to hop down.
-constexpr float kBoardsZ = depth::kAnimalsFront;
+// The stairs stand on the animal's root, at his depth: these are from there. The ledge and the posts are just
+// behind him and in front of the falling snow.
+constexpr float kLedgeZ = 0.15f;
+constexpr float kPostsZ = 0.1f;
+// The boards are in front of him as he paces, and behind him once he has come forward to hop down.
+constexpr float kBoardsZ = depth::kAnimalsFront - depth::kAnimals;
 constexpr float kMarkersZ = kBoardsZ + depth::kSmallStep;
-constexpr float kNailsZ = kBoardsZ - depth::kSmallStep;
+// A nail is an object of its own, in front of the boards.
+constexpr float kNailsZ = depth::kAnimalsFront - depth::kSmallStep;
 
 const Drawing& Stairs() { return Drawing::Get("yak_stairs"); }
 

@@ -41,7 +41,7 @@ TEST_F(YakNailTest, ANailNearAFreeSlotIsSetThereAndTakesItFromTheOthers) {
     YakNail& nail = NewNail(c.from);
     EXPECT_EQ(nail.CheckPos(), c.set) << c.from.x;
     EXPECT_EQ(nail.IsInPos(), c.set);
-    EXPECT_EQ(nail.Object().Position().xy(), c.at);
+    EXPECT_EQ(nail.Object().Position(), (Vec3{c.at, -7}));  // its own depth, in front of the boards
     EXPECT_EQ(nail.Object().Rotation(), c.set ? 360 + YakNail::kSetAngle : 0);  // kept within a turn
   }
   EXPECT_TRUE(slots->empty());

@@ -112,5 +112,10 @@ TEST_F(YakTest, AFullTreatmentByHandIsHeardInOrder) {
   EXPECT_EQ(TimesHeard("ANIMAL_HAPPY_YAK"), 1);
 }
 
+TEST_F(YakTest, TheCarefulPlayerHealsHim) {
+  Begin();
+  EXPECT_TRUE(PlayToTheEnd());
+}
+
 }  // namespace
 }  // namespace pip
