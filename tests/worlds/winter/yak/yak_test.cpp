@@ -83,11 +83,14 @@ class YakTest : public MeetingTest {
     }
   }
 
+  Winter_Animals_YakAnimation& Animation() const { return *yak->script_Winter_Animals_YakAnimation; }
+
   Ref<Winter_Animals_Yak> yak;
 };
 
 TEST_F(YakTest, AFullTreatmentByHandIsHeardInOrder) {
   Begin();
+  WaitForSilence();
   hand->Tap(playtest::Hand::Aim(yak->selfAnim->Bounds(), "yak"));
   LayTheBoards();
   ASSERT_TRUE(
@@ -101,20 +104,65 @@ TEST_F(YakTest, AFullTreatmentByHandIsHeardInOrder) {
   ASSERT_TRUE(hand->WaitUntil([&] { return IsMeetingOver(); }, 30));
 
   const std::vector<std::string> heard = Heard();
-  const std::vector<std::string> order = {
-      "WINTER_YAK_STAIR", "WINTER_YAK_NAILS", "ANIMAL_HAPPY_YAK", "WINTER_YAK_EAT", "HELP",
-      "WINTER_HELP_YAK"};
+  const std::vector<std::string> order = {"WINTER_FIND_YAK",
+                                          "ANIMAL_SAD_YAK",
+                                          "WINTER_PROBLEM_YAK",
+                                          "WINTER_YAK_STAIR",
+                                          "ITEM_WOOD",
+                                          "TRUE",
+                                          "WINTER_YAK_NAILS",
+                                          "ITEM_NAIL",
+                                          "TRUE",
+                                          "STAR_BELL",
+                                          "ANIMAL_HAPPY_YAK",
+                                          "WINTER_YAK_EAT",
+                                          "EAT",
+                                          "TRUE",
+                                          "EAT",
+                                          "TRUE",
+                                          "EAT",
+                                          "TRUE",
+                                          "HELP",
+                                          "WINTER_HELP_YAK"};
   auto at = heard.begin();
   for (const auto& name : order) {
     at = std::find(at, heard.end(), name);
-    EXPECT_NE(at, heard.end()) << name << " missing, or out of order";
+    ASSERT_NE(at, heard.end()) << name << " missing, or out of order";
+    ++at;
   }
+  EXPECT_EQ(TimesHeard("ITEM_WOOD"), 3);
+  EXPECT_EQ(TimesHeard("ITEM_NAIL"), 6);
+  EXPECT_EQ(TimesHeard("STAR_BELL"), 4);  // the bag's arrival, and three hops
+  EXPECT_EQ(TimesHeard("FALSE"), 0);
   EXPECT_EQ(TimesHeard("ANIMAL_HAPPY_YAK"), 1);
 }
 
 TEST_F(YakTest, TheCarefulPlayerHealsHim) {
   Begin();
   EXPECT_TRUE(PlayToTheEnd());
+}
+
+TEST_F(YakTest, AToddlerHealsHim) {
+  Begin();
+  EXPECT_TRUE(PlayLikeAToddler(5));
+}
+
+// Met again after a skip, he paces as he did the first time, on his ledge.
+TEST_F(YakTest, SkippedAndMetAgainHePacesOnlyOnHisLedge) {
+  Begin();
+  const float start = Animation().StartPos().x;
+  hand->Wait(1);
+  PressSkip();
+  ComeBack();
+  float low = start, high = start;
+  for (int i = 0; i < 300; ++i) {
+    hand->Wait(0.1f);
+    const float x = yak->selfAnim->Object().Position().x;
+    low = std::min(low, x);
+    high = std::max(high, x);
+  }
+  EXPECT_NEAR(low, start, 0.5f);
+  EXPECT_NEAR(high, start + 100, 0.5f);
 }
 
 }  // namespace
