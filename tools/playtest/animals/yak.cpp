@@ -1,8 +1,10 @@
 #include "worlds/winter/yak/yak.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
+#include "engine/camera.h"
 #include "engine/tween.h"
 #include "journey/medical/instrument_hammer.h"
 #include "playtest/animals/gestures.h"
@@ -32,11 +34,10 @@ void LayBoard(Hand& hand, const MovingObjectController& drag, SceneObject& objec
 
 // The nails lie across one another, and the one that comes up in the hand goes where a board crosses a post
 // and no nail stands yet.
-void SetNail(Hand& hand, const Winter_Animals_Yak& yak, const YakNail& loose) {
+void SetNail(Hand& hand, const Winter_Animals_Yak& yak, Vec2 aim) {
   const MovingObjectController& drag = *yak.script_MovingObjectController;
   if (yak.list_NailsPos->empty()) return hand.Wait();
-  hand.WaitUntil([&] { return !tween::Has(loose.Object(), tween::Kind::Move); }, 2);
-  hand.Press(Hand::Aim(loose.selfSprite->Bounds(), "nail"));
+  hand.Press(aim);
   SceneObject* held = drag.GetMoveObject();
   if (!held || !held->Get<YakNail>()) {
     hand.Release();
@@ -44,6 +45,26 @@ void SetNail(Hand& hand, const Winter_Animals_Yak& yak, const YakNail& loose) {
   }
   hand.Carry(*held, yak.list_NailsPos->front()->Position().xy());
   hand.Shot("yak-nail-set");
+  hand.Release();
+  hand.Wait(kSettles);
+}
+
+// A loose nail that shows, where the hammer does not lie over it.
+std::optional<Vec2> LooseNail(const Winter_Animals_Yak& yak, const InstrumentHammer* hammer) {
+  for (const auto& object : yak.script_MovingObjectController->GetListGO()) {
+    const auto* nail = object && object->IsActive() ? object->Get<YakNail>() : nullptr;
+    if (!nail || tween::Has(*object, tween::Kind::Move)) continue;
+    const Vec2 aim = Hand::Aim(nail->selfSprite->Bounds(), "nail");
+    if (hammer && hammer->selfSprite->Bounds().Contains(aim)) continue;
+    return aim;
+  }
+  return std::nullopt;
+}
+
+// Takes the hammer off the nails that it hides.
+void MoveHammerAside(Hand& hand, const Winter_Animals_Yak& yak, SceneObject& hammer) {
+  if (!PickUp(hand, *yak.script_MovingObjectController, hammer)) return;
+  hand.Carry(hammer, Camera::Main().View().Centre());
   hand.Release();
   hand.Wait(kSettles);
 }
@@ -89,13 +110,20 @@ void PlayYak(Hand& hand, const AnimalsGeneral& animal) {
   }
   const MovingObjectController& drag = *yak.script_MovingObjectController;
   if (!drag.isWaitForMove) {
+    SceneObject* hammer = nullptr;
+    bool anyLoose = false;
     for (const auto& object : drag.GetListGO()) {
       if (!object || !object->IsActive()) continue;
-      if (const auto* nail = object->Get<YakNail>()) return SetNail(hand, yak, *nail);
+      if (object->Get<InstrumentHammer>()) hammer = object.Get();
+      if (object->Get<YakNail>()) anyLoose = true;
     }
-    for (const auto& object : drag.GetListGO()) {
-      if (object && object->IsActive() && object->Get<InstrumentHammer>()) return Strike(hand, yak, *object);
+    const auto* tool = hammer ? hammer->Get<InstrumentHammer>() : nullptr;
+    if (anyLoose) {
+      if (const auto aim = LooseNail(yak, tool)) return SetNail(hand, yak, *aim);
+      if (hammer) return MoveHammerAside(hand, yak, *hammer);
+      return hand.Wait();
     }
+    if (hammer) return Strike(hand, yak, *hammer);
   }
   if (FirstDraggable(*yak.script_YakFoodController->script_MovingObjectController)) return Feed(hand, yak);
   hand.Wait();

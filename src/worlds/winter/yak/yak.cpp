@@ -128,21 +128,19 @@ void Winter_Animals_Yak::CheckNailUp(YakNail& nail) {
     if (!list_NailsPos->empty()) Invoke(&Yak::ShowNailTutorial, kHintAfter);
     return;
   }
+  // Back into view, and clear of the home button.
   const Sprite& sprite = *nail.selfSprite;
-  ItemMoveStartPosStart(nail.Object(), nail.Object().Position(), -sprite.PivotOffset() * sprite.Size(),
-                        sprite.Size());
+  SlideIntoReach(nail.Object(), -sprite.PivotOffset() * sprite.Size(), sprite.Size());
 }
 
 bool Winter_Animals_Yak::CheckHammerUp(MedicalMain* item) {
   return IfTool<InstrumentHammer>(item, [this](InstrumentHammer& hammer) {
     hammer.PutUp();
-    if (!list_Nails.empty()) {
-      ItemMoveStartPosStart(hammer);
-      return;
-    }
+    if (!list_Nails.empty()) return false;  // laid down within reach, to be taken again
     script_MovingObjectController->RemoveAllObjectFromList();
     ReturnToBag(hammer);
     PlayVoice(VOICE_TYPE::TRUE);
+    return true;
   });
 }
 

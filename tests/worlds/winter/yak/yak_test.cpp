@@ -4,7 +4,9 @@
 
 #include "engine/camera.h"
 #include "journey/level/countryside.h"
+#include "journey/level/landscape_paralax_controller.h"
 #include "journey/medical/instrument_hammer.h"
+#include "playtest/animals/gestures.h"
 #include "support/meeting_test.h"
 #include "worlds/winter/snow_template.h"
 #include "worlds/winter/yak/yak_template.h"
@@ -145,6 +147,29 @@ TEST_F(YakTest, TheCarefulPlayerHealsHim) {
 TEST_F(YakTest, AToddlerHealsHim) {
   Begin();
   EXPECT_TRUE(PlayLikeAToddler(5));
+}
+
+// A nail or the hammer let go in a corner of the view comes to rest in sight, clear of the home button.
+TEST_F(YakTest, ANailOrTheHammerLetGoInACornerRestsInViewAndClearOfTheHomeButton) {
+  Begin();
+  ASSERT_TRUE(PlayUntil([&] { return Drag().GetObjectGOCount() == 7; }));  // six nails and the hammer
+  const Rect home = TheLevel().buttonMainMenu->selfSprite->Bounds();
+  const Rect view = Camera::Main().View();
+  const Rect under = Rect::Around(home.Centre(), home.Size() - Vec2{0.2f, 0.2f});
+  SceneObject& hammer = yak->GetMedicalItem(MEDICAL_ITEMS_TYPE::hammer)->Object();
+  for (SceneObject* thing : {&yak->List_Nails().front()->Object(), &hammer}) {
+    for (const Vec2 place : {home.Centre(), Vec2{view.Left() + 5, view.Bottom() + 5}}) {
+      ASSERT_TRUE(playtest::PickUp(*hand, Drag(), *thing));
+      hand->Carry(*thing, place);
+      hand->Release();
+      hand->Wait(1.5f);
+      const Rect rest = thing->Get<Sprite>()->Bounds();
+      EXPECT_FALSE(rest.Overlaps(under)) << thing->name;
+      EXPECT_GE(rest.Left(), view.Left() - 0.1f) << thing->name;
+      EXPECT_GE(rest.Bottom(), view.Bottom() - 0.1f) << thing->name;
+    }
+  }
+  EXPECT_TRUE(PlayToTheEnd());
 }
 
 // Met again after a skip, he paces as he did the first time, on his ledge.
