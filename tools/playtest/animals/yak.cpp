@@ -26,8 +26,8 @@ bool LooksLikeYakFood(const YakFood& food) {
 void LayBoard(Hand& hand, const MovingObjectController& drag, SceneObject& object) {
   const YakBoard& board = *object.Get<YakBoard>();
   if (!PickUp(hand, drag, object)) return;
-  hand.Shot("yak-board-held");
   hand.Carry(object, board.spritePos->Object().Position().xy());
+  hand.Shot("yak-board-on-its-marker");
   hand.Release();
   hand.Wait(kSettles);
 }
