@@ -34,6 +34,8 @@ void PlayMeeting(Hand& hand, const SceneObject& met) {
       return PlayBear(hand, animal);
     case ANIMAL_TYPE::WINTER_ANT:
       return PlayAnt(hand, animal);
+    case ANIMAL_TYPE::WINTER_YAK:
+      return PlayYak(hand, animal);
     default:
       throw Stuck("nobody knows how to heal " + AnimalTypeToString(animal.selfAnimalType));
   }

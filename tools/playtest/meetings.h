@@ -28,5 +28,6 @@ void PlayJellyfish(Hand& hand, const AnimalsGeneral& animal);
 void PlayLemur(Hand& hand, const AnimalsGeneral& animal);
 void PlayBear(Hand& hand, const AnimalsGeneral& animal);
 void PlayAnt(Hand& hand, const AnimalsGeneral& animal);
+void PlayYak(Hand& hand, const AnimalsGeneral& animal);
 
 }  // namespace pip::playtest

@@ -1,5 +1,6 @@
 #include "journey/animals/food.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "engine/random.h"
@@ -36,5 +37,15 @@ std::string_view FoodImage(FOOD_TYPE food) { return Describe(food).image; }
 VOICE_TYPE FoodVoice(FOOD_TYPE food) { return Describe(food).voice; }
 
 FOOD_TYPE RandomFood() { return static_cast<FOOD_TYPE>(RandomIndex(kFoods)); }
+
+FOOD_TYPE RandomFoodForRow(bool eaten, bool (*eats)(FOOD_TYPE), const std::function<bool(FOOD_TYPE)>& inRow,
+                           std::vector<FOOD_TYPE>& offered) {
+  for (;;) {
+    const FOOD_TYPE type = RandomFood();
+    if (eats(type) != eaten || inRow(type) || std::ranges::count(offered, type) > 0) continue;
+    if (eaten) offered.push_back(type);
+    return type;
+  }
+}
 
 }  // namespace pip

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
+#include <vector>
 
 #include "framework/audio/audio_types.h"
 
@@ -30,5 +32,10 @@ VOICE_TYPE FoodVoice(FOOD_TYPE food);
 
 // Any of them, each as likely as the next.
 FOOD_TYPE RandomFood();
+
+// A food for a row: one that the animal eats exactly when `eaten` asks for it, that is not `inRow` yet and,
+// when it is to be eaten, that was not `offered` before. A food to eat joins `offered`.
+FOOD_TYPE RandomFoodForRow(bool eaten, bool (*eats)(FOOD_TYPE), const std::function<bool(FOOD_TYPE)>& inRow,
+                           std::vector<FOOD_TYPE>& offered);
 
 }  // namespace pip

@@ -1,28 +1,10 @@
 #pragma once
 
-#include "engine/sprite.h"
-#include "framework/audio/play.h"
-#include "journey/animals/food.h"
+#include "journey/animals/food_piece.h"
 
 namespace pip {
 
 // One of the foods that the zebra is offered.
-class ZebraFood : public Component {
- public:
-  Ref<Sprite> selfSprite;
-
-  FOOD_TYPE SelfType() const { return selfType; }
-  void SetSelfType(FOOD_TYPE type) {
-    selfType = type;
-    SetImg();
-  }
-  void SetImg() { selfSprite->SetImage(FoodImage(selfType)); }
-
-  VOICE_TYPE GetVoice() const { return FoodVoice(selfType); }
-  void PlayFoodName() const { PlayVoice(GetVoice()); }
-
- private:
-  FOOD_TYPE selfType = FOOD_TYPE::apple;
-};
+class ZebraFood : public FoodPiece {};
 
 }  // namespace pip

@@ -31,13 +31,8 @@ void ZebraFoodController::GenerateFood() {
 }
 
 FOOD_TYPE ZebraFoodController::GetRndFood(bool eaten) {
-  for (;;) {
-    const FOOD_TYPE type = RandomFood();
-    if (IsZebraEat(type) != eaten || IsFoodExist(type) || std::ranges::count(list_EatFoodShow, type) > 0)
-      continue;
-    if (eaten) list_EatFoodShow.push_back(type);
-    return type;
-  }
+  return RandomFoodForRow(
+      eaten, IsZebraEat, [this](FOOD_TYPE type) { return IsFoodExist(type); }, list_EatFoodShow);
 }
 
 bool ZebraFoodController::IsFoodExist(FOOD_TYPE type) const {
