@@ -87,7 +87,8 @@ TEST_P(SkippingTest, EveryMeetingCanBeFinishedAtASecondTry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByTouch, SkippingTest,
-                         ::testing::Combine(::testing::Values(GAME_LIST::Afrika, GAME_LIST::Sea, GAME_LIST::Autumn),
+                         ::testing::Combine(::testing::Values(GAME_LIST::Afrika, GAME_LIST::Sea,
+                                                              GAME_LIST::Autumn),
                                             ::testing::Bool()));
 
 TEST(Laps, TwentyLeaveMemoryTexturesAndSoundsWhereTwoDid) {

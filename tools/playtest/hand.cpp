@@ -78,7 +78,15 @@ void Hand::Carry(const std::function<Vec2()>& point, Vec2 target) {
 }
 
 void Hand::Carry(const SceneObject& object, Vec2 target) {
-  Carry([&object] { return object.Position().xy(); }, target);
+  // What is carried may be used up on the way, as a spoonful is: then the hand goes on as it was going.
+  const Ref<const SceneObject> held(object);
+  Vec2 last = object.Position().xy();
+  Carry(
+      [held, &last] {
+        if (held) last = held->Position().xy();
+        return last;
+      },
+      target);
 }
 
 void Hand::Wait(float seconds) {

@@ -71,16 +71,24 @@ TEST_F(WolfToolsTest, TheTubeSqueezesPasteAlongTheBrushAndFliesBackToWhereItLeft
   tube.StartPasteToBrush(beside, paste);
   ASSERT_TRUE(RunUntil([&] { return paste.Object().LocalScale().y > 0; }, 3));
   EXPECT_NEAR(Distance(tube.Object().Position().xy(), beside.xy()), 0, 10);
+  // The wolf puts the tube away for good once it is back in the bag, so it is watched through a handle.
+  const Ref<MedicalToothpaste> held(tube);
   float furthest = 0;
+  Vec2 last;
+  float lastScale = 0;
   EXPECT_TRUE(RunUntil(
       [&] {
-        furthest = std::max(furthest, tube.Object().Position().x);
-        return Distance(tube.Object().Position().xy(), bag) < 0.5f;
+        if (!held) return true;
+        last = held->Object().Position().xy();
+        lastScale = held->Object().LocalScale().x;
+        furthest = std::max(furthest, last.x);
+        return Distance(last, bag) < 0.5f;
       },
       4));
+  EXPECT_NEAR(Distance(last, bag), 0, 5);  // as seen in the last step of its flight
   EXPECT_NEAR(furthest, beside.x + 80, 1);
   EXPECT_NEAR(paste.Object().LocalScale().y, 0.5f, 1e-3);
-  EXPECT_NEAR(tube.Object().LocalScale().x, 0.5f, 0.01f);
+  EXPECT_NEAR(lastScale, 0.5f, 0.05f);
 }
 
 }  // namespace

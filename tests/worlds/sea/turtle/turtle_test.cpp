@@ -195,7 +195,8 @@ TEST_F(TurtleTest, EachBucketShowsItsOwnKindAndTakesOnlyThat) {
   };
   for (const DropCase& drop : cases) {
     SCOPED_TRACE(drop.what);
-    // A press may first take a thing that lies over this one, and that thing's release is no part of the case.
+    // A press may first take a thing that lies over this one, and that thing's release is no part of the
+    // case.
     ASSERT_TRUE(playtest::PickUp(*hand, Things(), held));
     Forget();
     hand->Carry(held, drop.place);
@@ -206,8 +207,8 @@ TEST_F(TurtleTest, EachBucketShowsItsOwnKindAndTakesOnlyThat) {
     EXPECT_EQ(TimesHeard("TRUE"), drop.taken ? 1 : 0);
     hand->Wait(1.2f);
   }
-  // Taken, it sinks into its bucket, shrinking, and is put away; unless the bucket leaves with it first, for the
-  // presses that took other things on the way may have ended the batch.
+  // Taken, it sinks into its bucket, shrinking, and is put away; unless the bucket leaves with it first, for
+  // the presses that took other things on the way may have ended the batch.
   EXPECT_TRUE(PlayUntil([&] { return !held.IsActive() || held.LocalScale().x < 1; }, 3));
 }
 
