@@ -24,6 +24,8 @@ void PlayMeeting(Hand& hand, const SceneObject& met) {
       return PlayWolf(hand, animal);
     case ANIMAL_TYPE::SEA_FISH:
       return PlayFish(hand, animal);
+    case ANIMAL_TYPE::WINTER_FOX:
+      return PlayFox(hand, animal);
     default:
       throw Stuck("nobody knows how to heal " + AnimalTypeToString(animal.selfAnimalType));
   }

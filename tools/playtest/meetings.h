@@ -23,5 +23,6 @@ void PlayHedgehog(Hand& hand, const AnimalsGeneral& animal);
 void PlaySquirrel(Hand& hand, const AnimalsGeneral& animal);
 void PlayWolf(Hand& hand, const AnimalsGeneral& animal);
 void PlayFish(Hand& hand, const AnimalsGeneral& animal);
+void PlayFox(Hand& hand, const AnimalsGeneral& animal);
 
 }  // namespace pip::playtest

@@ -1,13 +1,16 @@
 #include "worlds/winter/winter_scene.h"
 
 #include "journey/level/countryside.h"
+#include "worlds/winter/fox/fox_template.h"
 #include "worlds/winter/snow_template.h"
 
 namespace pip {
 
 void BuildWinterScene() {
   constexpr Vec2 kTreeSpacing{190, 340};
-  BuildLevel(CountrysidePlan(GAME_LIST::Winter, "winter", kTreeSpacing));
+  WorldPlan plan = CountrysidePlan(GAME_LIST::Winter, "winter", kTreeSpacing);
+  plan.animals = {BuildFox};
+  BuildLevel(plan);
   AddSnowfall();
 }
 

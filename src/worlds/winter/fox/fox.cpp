@@ -1,6 +1,7 @@
 #include "worlds/winter/fox/fox.h"
 
 #include "journey/hero/bat_controller.h"
+#include "journey/level/landscape_paralax_controller.h"
 
 namespace pip {
 
@@ -12,6 +13,9 @@ constexpr AnimalVoices kVoices{.find = VOICE_TYPE::WINTER_FIND_FOX,
                                .sad = SOUND_TYPE::ANIMAL_SAD_FOX,
                                .happy = SOUND_TYPE::ANIMAL_HAPPY_FOX};
 
+// The hill reaches this far either side of its middle, where she dives.
+constexpr float kHillLeft = 690;
+constexpr float kHillRight = 480;
 // Healed, she stands just behind the bat.
 constexpr float kBehindBat = 0.1f;
 
@@ -21,6 +25,10 @@ Winter_Animals_Fox::Winter_Animals_Fox() : Patient(kVoices) {}
 
 void Winter_Animals_Fox::OnStart() {
   Patient::OnStart();
+  if (Landscape_ParalaxController::instance) {  // none on a bench without a road
+    const float hill = script_FoxController->hillPositionGO->Position().x;
+    RemoveDecorationsBetween(hill - kHillLeft, hill + kHillRight);
+  }
   script_Winter_Animals_FoxAnimation->Sad(kSadAfter);
   script_FoxController->OnFoxControllerJumpToHillComplete = Call(&Fox::OnFoxControllerJumpToHillComplete);
   script_FoxController->OnFoxControllerJumpOutHillComplete = Call(&Fox::OnFoxControllerJumpOutHillComplete);

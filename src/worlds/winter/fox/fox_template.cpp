@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/assembly.h"
+#include "framework/stage/depth.h"
 #include "journey/animals/animal_template.h"
 #include "worlds/winter/fox/fox.h"
 #include "worlds/winter/fox/fox_food_template.h"
@@ -11,7 +12,7 @@ namespace pip {
 
 namespace {
 
-// Farthest first; see docs/animals.md.
+// In the world, farthest first; see docs/animals.md. The animal's root stands at depth::kAnimals.
 constexpr float kHillBackZ = -4.5f;
 constexpr float kHoleZ = -4.6f;
 constexpr float kChildZ = -5.2f;
@@ -19,6 +20,9 @@ constexpr float kDriftZ = -5.4f;
 constexpr float kFoxZ = -5.5f;
 constexpr float kBankZ = -6.4f;
 constexpr int kHoles = 4;
+
+// From the root, for what the template places under it.
+constexpr float Local(float z) { return z - depth::kAnimals; }
 
 Template LittleOne(const std::string& drawing, bool isFox) {
   return [drawing, isFox](SceneObject& root) {
@@ -37,13 +41,13 @@ FoxChildController& AddHill(Winter_Animals_Fox& fox, FoxController& carrier, con
   const Drawing& hill = Drawing::Get("fox_hill");
   SceneObject& spot = AddMark(root, drawing, "hill_point");
   carrier.hillPositionGO = spot;
-  AddPart(spot, hill, "hill_back", kHillBackZ);
-  AddPart(spot, hill, "hill_front", kBankZ);
+  AddPart(spot, hill, "hill_back", Local(kHillBackZ));
+  AddPart(spot, hill, "hill_front", Local(kBankZ));
   auto& children = root.AddChild("fox_children").Add<FoxChildController>();
   for (int i = 1; i <= kHoles; ++i) {
     const std::string n = std::to_string(i);
-    AddPart(spot, hill, "hole_" + n, kHoleZ);
-    AddPart(spot, hill, "hole_cover_" + n, kDriftZ);
+    AddPart(spot, hill, "hole_" + n, Local(kHoleZ));
+    AddPart(spot, hill, "hole_cover_" + n, Local(kDriftZ));
     children.list_PointsToShow.push_back(AddMark(spot, hill, "hole_" + n + "_point"));
   }
   children.list_ChildPrefab = {{LittleOne("cub_fox", true), true},
@@ -65,7 +69,7 @@ void BuildFox(SceneObject& root) {
   auto& animation = DressAnimal<Winter_Animals_FoxAnimation>(fox, ANIMAL_TYPE::WINTER_FOX, drawing);
   fox.script_Winter_Animals_FoxAnimation = animation;
   SceneObject& body = animation.Object();
-  body.SetPosition(Vec3{body.Position().xy(), kFoxZ});
+  body.SetLocalPosition(Vec3{body.LocalPosition().xy(), Local(kFoxZ)});
 
   auto& carrier = body.Add<FoxController>();
   carrier.script_Winter_Animals_FoxAnimation = animation;
