@@ -21,6 +21,7 @@ bool FoxFoodController::IsTimeUp() const { return clocks::FixedTime() - startGen
 
 void FoxFoodController::StartFoxFoodPlay() {
   startGenerationTime = clocks::FixedTime();
+  if (!foods) foods = NewObject("fox_foods");
   foxColider->enabled = true;
   MovingObjectController& drag = *script_MovingObjectController;
   drag.AddObjectToList(script_Winter_Animals_FoxAnimation->Object());
@@ -56,12 +57,16 @@ void FoxFoodController::GenerationFood() {
     return;
   }
   list_Food.push_back(food);
-  food.Object().SetParent(Object());
+  food.Object().SetParent(foods.Get());
   food.Object().SetPosition(Vec3{spawn, kFoodZ});
   food.SetFoodType(static_cast<FOOD_TYPE>(RandomInt(0, static_cast<int>(FOOD_TYPE::COUNT))));
   food.script_Winter_Animals_FoxAnimation = script_Winter_Animals_FoxAnimation;
   food.OnFoxFoodFallComplete = Call(&FoxFoodController::OnFoxFoodFallComplete);
   food.FallDown();
+}
+
+void FoxFoodController::OnDestroy() {
+  if (foods) foods->Destroy();
 }
 
 Vec3 FoxFoodController::OnMovePosition(Vec3 position) {

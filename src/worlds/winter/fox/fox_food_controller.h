@@ -41,7 +41,11 @@ class FoxFoodController : public Component {
   // The least and the greatest x at which the fox is wholly in view.
   Vec2 FoxRange() const;
 
+  void OnDestroy() override;
+
   std::vector<Ref<FoxFood>> list_Food;
+  // What the foods fly under: an object of their own, away from the animal's listener.
+  Ref<SceneObject> foods;
   float startGenerationTime = 0;
 };
 
