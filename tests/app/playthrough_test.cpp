@@ -27,7 +27,8 @@ void ExpectPlayedToItsEnd(const Report& report) {
   const std::map<std::string, std::vector<std::string>> animals = {
       {"Afrika", {"AFRICA_ELEPHANT", "AFRICA_GIRAFFE", "AFRICA_MONKEY", "AFRICA_ZEBRA"}},
       {"Autumn", {"AUTUMN_WOLF", "AUTUMN_HEDGEHOG", "AUTUMN_SQUIRREL", "AUTUMN_RABBIT"}},
-      {"Sea", {"SEA_FISH", "SEA_JELLYFISH", "SEA_LEMUR", "SEA_TURTLE"}}};
+      {"Sea", {"SEA_FISH", "SEA_JELLYFISH", "SEA_LEMUR", "SEA_TURTLE"}},
+      {"Winter", {"WINTER_ANT", "WINTER_BEAR", "WINTER_FOX", "WINTER_YAK"}}};
   if (const auto healed = animals.find(report.world); healed != animals.end()) {
     EXPECT_THAT(report.healed, ::testing::UnorderedElementsAreArray(healed->second));
     EXPECT_EQ(report.figures, 3);
@@ -87,9 +88,7 @@ TEST_P(SkippingTest, EveryMeetingCanBeFinishedAtASecondTry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByTouch, SkippingTest,
-                         ::testing::Combine(::testing::Values(GAME_LIST::Afrika, GAME_LIST::Sea,
-                                                              GAME_LIST::Autumn),
-                                            ::testing::Bool()));
+                         ::testing::Combine(::testing::ValuesIn(kWorlds), ::testing::Bool()));
 
 TEST(Laps, TwentyLeaveMemoryTexturesAndSoundsWhereTwoDid) {
   // Every road is laid anew, with a few decorations more or less.

@@ -36,6 +36,8 @@ void PlayMeeting(Hand& hand, const SceneObject& met) {
       return PlayAnt(hand, animal);
     case ANIMAL_TYPE::WINTER_YAK:
       return PlayYak(hand, animal);
+    case ANIMAL_TYPE::WINTER_FOX:
+      return PlayFox(hand, animal);
     default:
       throw Stuck("nobody knows how to heal " + AnimalTypeToString(animal.selfAnimalType));
   }

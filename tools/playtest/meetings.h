@@ -29,5 +29,6 @@ void PlayLemur(Hand& hand, const AnimalsGeneral& animal);
 void PlayBear(Hand& hand, const AnimalsGeneral& animal);
 void PlayAnt(Hand& hand, const AnimalsGeneral& animal);
 void PlayYak(Hand& hand, const AnimalsGeneral& animal);
+void PlayFox(Hand& hand, const AnimalsGeneral& animal);
 
 }  // namespace pip::playtest
