@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "../winter_stage.h"
 #include "support/meeting_test.h"
 #include "worlds/winter/winter_scene.h"
 
@@ -45,6 +46,23 @@ TEST_F(FoxTest, ATapOnTheBatAfterASkipDoesNothingAndTheNextMeetingStartsAfresh) 
   ComeBack();
   ASSERT_TRUE(PlayToTheEnd());
 }
+
+// Her hill and its covers, the little ones and the foods lie in front of the snow, and no decoration of the
+// road stands across the hill.
+class FoxStageTest : public MeetingTest, public ::testing::WithParamInterface<Vec2> {};
+
+TEST_P(FoxStageTest, WhatTheChildWorksWithIsInFrontOfTheSnowAndTheHillClearOfDecorations) {
+  options.size = GetParam();
+  Ref<Winter_Animals_Fox> fox = Meet<Winter_Animals_Fox>(BuildWinterScene);
+  winter_stage::ExpectClearOfDecorations(*fox->script_FoxController->hillPositionGO);
+  ASSERT_TRUE(PlayUntil([&] { return !fox->script_FoxChildController->List_Childs().empty(); }));
+  winter_stage::ExpectInFrontOfTheSnow(fox->Object());
+  ASSERT_TRUE(PlayUntil([&] { return !fox->script_FoxFoodController->List_Food().empty(); }));
+  winter_stage::ExpectInFrontOfTheSnow(fox->Object());
+}
+
+INSTANTIATE_TEST_SUITE_P(FourByThreeAndWide, FoxStageTest,
+                         ::testing::Values(Vec2{1024, 768}, Vec2{2340, 1080}));
 
 class FoxWithAToddlerTest : public MeetingTest, public ::testing::WithParamInterface<bool> {};
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "../winter_stage.h"
 #include "engine/camera.h"
 #include "journey/level/countryside.h"
 #include "journey/level/landscape_paralax_controller.h"
@@ -9,6 +10,7 @@
 #include "playtest/animals/gestures.h"
 #include "support/meeting_test.h"
 #include "worlds/winter/snow_template.h"
+#include "worlds/winter/winter_scene.h"
 #include "worlds/winter/yak/yak_template.h"
 
 namespace pip {
@@ -171,6 +173,29 @@ TEST_F(YakTest, ANailOrTheHammerLetGoInACornerRestsInViewAndClearOfTheHomeButton
   }
   EXPECT_TRUE(PlayToTheEnd());
 }
+
+// His ledge, stairs, boards, nails, hammer and foods, as each comes out, lie in front of the snow with no
+// decoration of the road across them.
+class YakStageTest : public YakTest, public ::testing::WithParamInterface<Vec2> {};
+
+TEST_P(YakStageTest, WhatTheChildWorksWithIsInFrontOfTheSnowAndClearOfDecorations) {
+  options.size = GetParam();
+  yak = Meet<Winter_Animals_Yak>(BuildWinterScene);
+  const auto Expect = [this] {
+    winter_stage::ExpectInFrontOfTheSnow(yak->Object());
+    winter_stage::ExpectClearOfDecorations(yak->script_YakStairsController->Object());
+    for (const auto& nail : yak->List_Nails()) winter_stage::ExpectInFrontOfTheSnow(nail->Object());
+  };
+  ASSERT_TRUE(PlayUntil([&] { return Mover(*yak->script_YakStairsController).GetObjectGOCount() == 3; }));
+  Expect();
+  ASSERT_TRUE(PlayUntil([&] { return Drag().GetObjectGOCount() == 7; }));
+  Expect();
+  ASSERT_TRUE(PlayUntil([&] { return Mover(*yak->script_YakFoodController).GetObjectGOCount() == 4; }));
+  Expect();
+}
+
+INSTANTIATE_TEST_SUITE_P(FourByThreeAndWide, YakStageTest,
+                         ::testing::Values(Vec2{1024, 768}, Vec2{2340, 1080}));
 
 // Met again after a skip, he paces as he did the first time, on his ledge.
 TEST_F(YakTest, SkippedAndMetAgainHePacesOnlyOnHisLedge) {
