@@ -1,5 +1,6 @@
 #include "journey/animals/meeting.h"
 
+#include "engine/camera.h"
 #include "framework/audio/play.h"
 #include "journey/hero/bat_controller.h"
 #include "journey/level/landscape_paralax_controller.h"
@@ -48,6 +49,21 @@ void RemoveDecorationsBetween(float left, float right) {
     const float x = decoration->Object().Position().x;
     const float reach = decoration->Size().x / 2;
     if (x + reach > left && x - reach < right) decoration->Object().Destroy();
+  }
+}
+
+void RemoveDecorationsBehind(Rect box, Vec2 cameraThen) {
+  const auto& layers = TheLevel().paralax;
+  const Vec2 moved = cameraThen - Camera::Main().Position().xy();
+  for (std::size_t i = 1; i < layers.size(); ++i) {
+    const Vec2 drift = Vec2{moved.x, -moved.y} * layers[i].paralaxSpeed;
+    for (const auto& decoration : layers[i].list_DecorationObjects) {
+      if (!decoration) continue;
+      Rect then = decoration->Bounds();
+      then.x += drift.x;
+      then.y += drift.y;
+      if (then.Overlaps(box)) decoration->Object().Destroy();
+    }
   }
 }
 

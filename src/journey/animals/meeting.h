@@ -37,5 +37,8 @@ Rect ClearOfHomeButton(Rect box);
 
 // Destroys the road's decorations that reach in between two world x positions.
 void RemoveDecorationsBetween(float left, float right);
+// Destroys the decorations of the layers behind the road that will overlap that box once the camera has come
+// to that place: a layer drifts with the camera, so what stands behind a thing then is elsewhere now.
+void RemoveDecorationsBehind(Rect box, Vec2 cameraThen);
 
 }  // namespace pip

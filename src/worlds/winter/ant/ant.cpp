@@ -5,6 +5,7 @@
 #include "engine/random.h"
 #include "engine/tween.h"
 #include "journey/hero/bat_controller.h"
+#include "journey/level/animals_listener.h"
 
 namespace pip {
 
@@ -47,6 +48,11 @@ void Winter_Animals_Ant::OnStart() {
   Animation().Sad(kSadAfter);
   const float x = Object().Position().x;
   RemoveDecorationsBetween(x - kClearLeft, x + kClearRight);
+  // The plain's trees and huts would show through the castle's window.
+  const auto& parts = script_AntCastleController->list_Parts;
+  Rect castle = parts.front()->spriteShadow->Bounds();
+  for (const auto& part : parts) castle = castle.Union(part->spriteShadow->Bounds());
+  RemoveDecorationsBehind(castle, Object().Get<AnimalsListener>()->camPointPositionGO->Position().xy());
 }
 
 void Winter_Animals_Ant::StartGame() {

@@ -4,8 +4,11 @@
 #include <set>
 
 #include "engine/scene.h"
+#include "engine/sprite.h"
 #include "engine/tween.h"
+#include "journey/level/landscape_paralax_controller.h"
 #include "support/meeting_test.h"
+#include "worlds/winter/winter_bg_snow.h"
 #include "worlds/winter/winter_scene.h"
 
 namespace pip {
@@ -205,5 +208,26 @@ TEST_P(AntWithAToddlerTest, CanAlwaysBeHealed) {
 
 INSTANTIATE_TEST_SUITE_P(ByFingerAndByMouse, AntWithAToddlerTest, ::testing::Bool());
 
+TEST_F(AntTest, TheCastleStandsBeforeTheSnowAndNoDecorationShowsBehindIt) {
+  const float snow = Find<WinterBgSnow>()->Object().Position().z;
+  for (const Sprite* sprite : FindAll<Sprite>(Search::WithInactive)) {
+    for (const SceneObject* up = &sprite->Object(); up; up = up->Parent()) {
+      if (up == &ant->Object()) {
+        EXPECT_LT(sprite->Object().Position().z, snow) << sprite->Object().name;
+      }
+    }
+  }
+  Rect area = castle->list_Parts.front()->spriteShadow->Bounds();
+  for (const auto& part : castle->list_Parts) area = area.Union(part->spriteShadow->Bounds());
+  int near = 0;
+  for (std::size_t layer : {0, 1}) {
+    for (const auto& decoration : TheLevel().paralax[layer].list_DecorationObjects) {
+      if (!decoration) continue;
+      EXPECT_FALSE(decoration->Bounds().Overlaps(area)) << decoration->ImageName();
+      near += std::abs(decoration->Object().Position().x - area.Centre().x) < 2000;
+    }
+  }
+  EXPECT_GT(near, 0);  // the road and the plain around are still furnished
+}
 }  // namespace
 }  // namespace pip

@@ -64,6 +64,17 @@ TEST_F(BearTest, AFullTreatmentIsHeardInOrderAndEndsWithHimAsleepInTheDen) {
   EXPECT_LT(bear->denFrontGO->Position().z, lying.z);
 }
 
+TEST_F(BearTest, NoDecorationOfTheRoadOrThePlainStandsBehindTheDen) {
+  Begin();
+  const Rect den = Den().spriteDenBack->Bounds();
+  for (std::size_t layer : {0, 1}) {
+    for (const auto& decoration : TheLevel().paralax[layer].list_DecorationObjects) {
+      if (!decoration) continue;
+      EXPECT_FALSE(decoration->Bounds().Overlaps(den)) << decoration->ImageName();
+    }
+  }
+}
+
 TEST_F(BearTest, TheDenGrowsEveryTwentyFiveStepsInsideItAndIsDoneAfterSix) {
   Begin();
   Sprite& den = *Den().spriteDenBack;
