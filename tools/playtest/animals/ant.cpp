@@ -47,7 +47,8 @@ bool BuildCastle(Hand& hand, const AntCastleController& castle) {
   return true;
 }
 
-// The snowflake in view that looks like the lock's pattern, high enough to be brought to it.
+// The snowflake wholly in view that looks like the lock's pattern, high enough to be brought to it. One that
+// a child has dragged to the edge of the view may stick out of it as it tumbles away: the hand leaves it.
 SceneObject* MatchingSnowflake(const Winter_Animals_Ant& ant, Colour pattern) {
   const Rect view = Camera::Main().View();
   const float lowest = view.y + view.height * kTooLow;
@@ -55,7 +56,7 @@ SceneObject* MatchingSnowflake(const Winter_Animals_Ant& ant, Colour pattern) {
     auto* snowflake = offered && offered->IsActive() ? offered->Get<AntSnowflake>() : nullptr;
     if (!snowflake) continue;
     const Rect box = snowflake->selfSprite->Bounds();
-    if (box.y < lowest || box.y + box.height > view.y + view.height) continue;
+    if (box.y < lowest || box.Top() > view.Top() || box.x < view.x || box.Right() > view.Right()) continue;
     if (ColourDistance(MainColour(*snowflake->selfSprite), pattern) < kSameColour) return offered.Get();
   }
   return nullptr;
