@@ -3,6 +3,7 @@
 #include "engine/assembly.h"
 #include "engine/drawing.h"
 #include "engine/scene.h"
+#include "worlds/winter/winter_foods.h"
 
 namespace pip {
 
@@ -10,12 +11,10 @@ namespace {
 
 constexpr const char* kFoxBoxTag = "fox_box";
 
-const Drawing& Foods() { return Drawing::Get("fox_foods"); }
-
 void BuildFoxFood(SceneObject& root) {
   root.name = "fox_food";
   auto& food = root.Add<FoxFood>();
-  food.selfSprite = AddSprite(root, Foods(), FoodImage(food.FoodType()));
+  food.selfSprite = AddWinterFood(root, food.FoodType());
   food.selfCollider = root.Add<BoxCollider>(Rect::Around({}, food.selfSprite->Size()));
   food.selfCollider->triggeredBy = kFoxBoxTag;
 }

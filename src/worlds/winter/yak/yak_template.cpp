@@ -7,6 +7,7 @@
 #include "journey/animals/animal_template.h"
 #include "journey/medical/garden_tools_template.h"
 #include "journey/medical/instrument_hammer.h"
+#include "worlds/winter/winter_foods.h"
 #include "worlds/winter/yak/yak.h"
 
 namespace pip {
@@ -36,7 +37,7 @@ void BuildNail(SceneObject& root) {
 void BuildFood(SceneObject& root) {
   root.name = "food";
   auto& food = root.Add<YakFood>();
-  food.selfSprite = AddSprite(root, Drawing::Get("yak_foods"), FoodImage(food.SelfType()));
+  food.selfSprite = AddWinterFood(root, food.SelfType());
 }
 
 MovingObjectController& AddMover(SceneObject& object) {

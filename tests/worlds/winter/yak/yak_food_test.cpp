@@ -4,6 +4,7 @@
 #include <set>
 
 #include "support/engine_test.h"
+#include "worlds/winter/winter_foods.h"
 #include "worlds/winter/yak/yak_food_controller.h"
 #include "yak_parts.h"
 
@@ -27,7 +28,7 @@ class YakFoodTest : public EngineTest {
     meal->script_Winter_Animals_YakAnimation = yak;
     meal->prefab_Food = [](SceneObject& food) {
       auto& piece = food.Add<YakFood>();
-      piece.selfSprite = AddSprite(food, Drawing::Get("yak_foods"), "apple");
+      piece.selfSprite = AddWinterFood(food, FOOD_TYPE::apple);
     };
     meal->OnFoodComplete = [this] { ++completions; };
     Step();
