@@ -3,6 +3,7 @@
 #include "engine/camera.h"
 #include "framework/audio/play.h"
 #include "journey/hero/bat_controller.h"
+#include "journey/level/animals_listener.h"
 #include "journey/level/landscape_paralax_controller.h"
 
 namespace pip {
@@ -65,6 +66,16 @@ void RemoveDecorationsBehind(Rect box, Vec2 cameraThen) {
       if (then.Overlaps(box)) decoration->Object().Destroy();
     }
   }
+}
+
+Rect BoundsOf(const std::vector<Sprite*>& pictures) {
+  Rect box = pictures.front()->Bounds();
+  for (const Sprite* picture : pictures) box = box.Union(picture->Bounds());
+  return box;
+}
+
+Vec2 CameraPointOf(const SceneObject& animal) {
+  return animal.Get<AnimalsListener>()->camPointPositionGO->Position().xy();
 }
 
 }  // namespace pip

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/sprite.h"
 #include "framework/audio/audio_types.h"
 #include "journey/animals/animals_animation_general.h"
 
@@ -40,5 +43,9 @@ void RemoveDecorationsBetween(float left, float right);
 // Destroys the decorations of the layers behind the road that will overlap that box once the camera has come
 // to that place: a layer drifts with the camera, so what stands behind a thing then is elsewhere now.
 void RemoveDecorationsBehind(Rect box, Vec2 cameraThen);
+// The box around all of these pictures, as they stand now; at least one is needed.
+Rect BoundsOf(const std::vector<Sprite*>& pictures);
+// Where the camera stands to meet the animal on that root.
+Vec2 CameraPointOf(const SceneObject& animal);
 
 }  // namespace pip

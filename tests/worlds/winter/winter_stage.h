@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene.h"
@@ -43,6 +46,28 @@ inline void ExpectClearOfDecorations(const SceneObject& root) {
           << decoration->ImageName() << " stands across " << picture.ImageName();
     }
   });
+}
+
+// The box around the active pictures under `root` whose image is one of `images`, or around all of them.
+inline Rect BoundsOfPictures(const SceneObject& root, const std::vector<std::string>& images = {}) {
+  std::optional<Rect> box;
+  ForEachPicture(root, [&](const Sprite& picture) {
+    if (!picture.Object().IsActive()) return;
+    if (!images.empty() && std::ranges::find(images, picture.ImageName()) == images.end()) return;
+    box = box ? box->Union(picture.Bounds()) : picture.Bounds();
+  });
+  EXPECT_TRUE(box) << "no picture to measure";
+  return box.value_or(Rect{});
+}
+
+// As the camera stands now, no decoration of the road, nor of the plain behind it, shows across the box.
+inline void ExpectNoDecorationBehind(const Rect& box) {
+  for (std::size_t layer : {0, 1}) {
+    for (const auto& decoration : TheLevel().paralax[layer].list_DecorationObjects) {
+      if (!decoration) continue;
+      EXPECT_FALSE(decoration->Bounds().Overlaps(box)) << decoration->ImageName();
+    }
+  }
 }
 
 }  // namespace pip::winter_stage

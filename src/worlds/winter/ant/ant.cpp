@@ -5,7 +5,6 @@
 #include "engine/random.h"
 #include "engine/tween.h"
 #include "journey/hero/bat_controller.h"
-#include "journey/level/animals_listener.h"
 
 namespace pip {
 
@@ -52,7 +51,7 @@ void Winter_Animals_Ant::OnStart() {
   const auto& parts = script_AntCastleController->list_Parts;
   Rect castle = parts.front()->spriteShadow->Bounds();
   for (const auto& part : parts) castle = castle.Union(part->spriteShadow->Bounds());
-  RemoveDecorationsBehind(castle, Object().Get<AnimalsListener>()->camPointPositionGO->Position().xy());
+  RemoveDecorationsBehind(castle, CameraPointOf(Object()));
 }
 
 void Winter_Animals_Ant::StartGame() {

@@ -2,7 +2,6 @@
 
 #include "framework/config/config_main.h"
 #include "journey/animals/meeting.h"
-#include "journey/level/animals_listener.h"
 #include "journey/medical/instrument_shovel.h"
 
 namespace pip {
@@ -35,8 +34,7 @@ void Winter_Animals_Bear::OnStart() {
   const float width = ConfigMain::CameraSize().x;
   RemoveDecorationsBetween(x - width, x + width / 2);
   // Nor does a hut or pond of the plain peep out behind the den and him.
-  RemoveDecorationsBehind(script_BearDenController->spriteDenBack->Bounds(),
-                          Object().Get<AnimalsListener>()->camPointPositionGO->Position().xy());
+  RemoveDecorationsBehind(script_BearDenController->spriteDenBack->Bounds(), CameraPointOf(Object()));
   Animation().Sad(kSadAfter);
   script_BearStonesController->OnBearStonesControllerComplete = Call(&Bear::OnBearStonesControllerComplete);
   script_BearLeafController->OnBearLeafControllerComplete = Call(&Bear::OnBearLeafControllerComplete);

@@ -28,6 +28,10 @@ void Winter_Animals_Fox::OnStart() {
   if (Landscape_ParalaxController::instance) {  // none on a bench without a road
     const float hill = script_FoxController->hillPositionGO->Position().x;
     RemoveDecorationsBetween(hill - kHillLeft, hill + kHillRight);
+    // Nor does a hut, igloo or pond of the plain peep out over the hill's slopes and drifts.
+    RemoveDecorationsBehind(
+        BoundsOf(script_FoxController->hillPositionGO->GetAllInChildren<Sprite>(Search::WithInactive)),
+        CameraPointOf(Object()));
   }
   script_Winter_Animals_FoxAnimation->Sad(kSadAfter);
   script_FoxController->OnFoxControllerJumpToHillComplete = Call(&Fox::OnFoxControllerJumpToHillComplete);

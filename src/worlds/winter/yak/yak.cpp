@@ -39,6 +39,13 @@ void Winter_Animals_Yak::OnStart() {
   Patient::OnStart();
   const float x = Object().Position().x;
   RemoveDecorationsBetween(x - kCameraLeftOfHim - ConfigMain::CameraSize().x / 2, x + kLedgeRight);
+  // Nor does an igloo or pond of the plain peep out beside the ledge or between the posts. The boards wait
+  // on the road, away from the stairs, so only the places where they will lie count.
+  std::vector<Sprite*> stairs;
+  for (Sprite* part : script_YakStairsController->Object().GetAllInChildren<Sprite>(Search::WithInactive)) {
+    if (!part->Object().Get<YakBoard>()) stairs.push_back(part);
+  }
+  RemoveDecorationsBehind(BoundsOf(stairs), CameraPointOf(Object()));
   list_ShowFunction.push_back(Call(&Yak::ShowHammer));
   Animation().Sad(kSadAfter);
   script_YakStairsController->OnYakStairsControllerComplete = Call(&Yak::OnYakStairsControllerComplete);

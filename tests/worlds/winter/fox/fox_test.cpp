@@ -47,14 +47,16 @@ TEST_F(FoxTest, ATapOnTheBatAfterASkipDoesNothingAndTheNextMeetingStartsAfresh) 
   ASSERT_TRUE(PlayToTheEnd());
 }
 
-// Her hill and its covers, the little ones and the foods lie in front of the snow, and no decoration of the
-// road stands across the hill.
+// Her hill and its covers, the little ones and the foods lie in front of the snow, no decoration of the road
+// stands across the hill, and nothing of the plain peeps out behind it.
 class FoxStageTest : public MeetingTest, public ::testing::WithParamInterface<Vec2> {};
 
 TEST_P(FoxStageTest, WhatTheChildWorksWithIsInFrontOfTheSnowAndTheHillClearOfDecorations) {
   options.size = GetParam();
   Ref<Winter_Animals_Fox> fox = Meet<Winter_Animals_Fox>(BuildWinterScene);
   winter_stage::ExpectClearOfDecorations(*fox->script_FoxController->hillPositionGO);
+  winter_stage::ExpectNoDecorationBehind(
+      winter_stage::BoundsOfPictures(*fox->script_FoxController->hillPositionGO));
   ASSERT_TRUE(PlayUntil([&] { return !fox->script_FoxChildController->List_Childs().empty(); }));
   winter_stage::ExpectInFrontOfTheSnow(fox->Object());
   ASSERT_TRUE(PlayUntil([&] { return !fox->script_FoxFoodController->List_Food().empty(); }));

@@ -175,7 +175,7 @@ TEST_F(YakTest, ANailOrTheHammerLetGoInACornerRestsInViewAndClearOfTheHomeButton
 }
 
 // His ledge, stairs, boards, nails, hammer and foods, as each comes out, lie in front of the snow with no
-// decoration of the road across them.
+// decoration of the road across them, and nothing of the plain peeps out behind his ledge and posts.
 class YakStageTest : public YakTest, public ::testing::WithParamInterface<Vec2> {};
 
 TEST_P(YakStageTest, WhatTheChildWorksWithIsInFrontOfTheSnowAndClearOfDecorations) {
@@ -186,6 +186,8 @@ TEST_P(YakStageTest, WhatTheChildWorksWithIsInFrontOfTheSnowAndClearOfDecoration
     winter_stage::ExpectClearOfDecorations(yak->script_YakStairsController->Object());
     for (const auto& nail : yak->List_Nails()) winter_stage::ExpectInFrontOfTheSnow(nail->Object());
   };
+  winter_stage::ExpectNoDecorationBehind(winter_stage::BoundsOfPictures(
+      yak->script_YakStairsController->Object(), {"ledge", "post_left", "post_right"}));
   ASSERT_TRUE(PlayUntil([&] { return Mover(*yak->script_YakStairsController).GetObjectGOCount() == 3; }));
   Expect();
   ASSERT_TRUE(PlayUntil([&] { return Drag().GetObjectGOCount() == 7; }));
