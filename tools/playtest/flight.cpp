@@ -26,8 +26,19 @@ Rect SteeringZone() {
   return Rect::Around(view.Centre(), view.Size() - kPushingEdges * 2);
 }
 
+// A free point at the view's edge on the side of the way, where a resting finger carries him on.
+std::optional<Vec2> EdgeStart(Vec2 way) {
+  const Rect view = Camera::Main().View();
+  const float x = way.x > 0 ? view.Right() - kPushingEdges.x / 4 : view.Left() + kPushingEdges.x / 4;
+  for (int row = 0; row <= kGrid; ++row) {
+    const Vec2 point{x, view.y + kPushingEdges.y + (view.height - kPushingEdges.y * 2) * row / kGrid};
+    if (!CatchesPressAt(point)) return point;
+  }
+  return std::nullopt;
+}
+
 // The free point from which the finger can go furthest that way.
-Vec2 StrokeStart(Vec2 way) {
+std::optional<Vec2> StrokeStart(Vec2 way) {
   const Rect zone = SteeringZone();
   std::optional<Vec2> best;
   const auto shortfall = [&](Vec2 start) { return Distance(zone.Clamp(start + way), start + way); };
@@ -37,8 +48,16 @@ Vec2 StrokeStart(Vec2 way) {
       if (!CatchesPressAt(point) && (!best || shortfall(point) < shortfall(*best))) best = point;
     }
   }
-  if (!best) throw Stuck("there is no free place to steer from");
-  return *best;
+  return best;
+}
+
+// When whatever is in view takes a press almost everywhere, as a big animal does, the finger rests at the
+// edge.
+void PushAlong(Hand& hand, Vec2 goal, Vec2 start) {
+  hand.Press(start);
+  hand.WaitUntil([goal] { return !TheBat().IsActive() || std::abs(goal.x - BatPlace().x) < kLongHaul / 2; },
+                 kLongestHold);
+  hand.Release();
 }
 
 }  // namespace
@@ -59,7 +78,13 @@ const SceneObject* CatchesPressAt(Vec2 world) {
 void FlyTowards(Hand& hand, Vec2 goal) {
   const Vec2 way = goal - BatPlace();
   if (Length(way) < kNearEnough) return hand.Wait();
-  const Vec2 start = StrokeStart(way);
+  const std::optional<Vec2> free = StrokeStart(way);
+  if (!free) {
+    const std::optional<Vec2> edge = EdgeStart(way);
+    if (!edge || std::abs(way.x) < kNearEnough) throw Stuck("there is no free place to steer from");
+    return PushAlong(hand, goal, *edge);
+  }
+  const Vec2 start = *free;
   const Vec2 stroke = SteeringZone().Clamp(start + way) - start;
   hand.Press(start);
 
