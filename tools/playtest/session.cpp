@@ -28,7 +28,7 @@ HeadlessPlatform::Options MachineFor(const Options& options) {
                      .locale = options.language,
                      .desktop = !options.touch,
                      .realTime = false,
-                     .resourceFolder = BuiltResources()},
+                     .resourceFolder = options.resources.empty() ? BuiltResources() : options.resources},
           .draws = options.bench || !options.shots.empty()};
 }
 

@@ -1,9 +1,12 @@
 #include "framework/textures/sprite_textures_controller.h"
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 #include <utility>
 
 #include "engine/assembly.h"
+#include "engine/atlas.h"
 #include "engine/device.h"
 #include "engine/log.h"
 #include "engine/scene.h"
@@ -21,6 +24,22 @@ const Texture* PlaceholderOf(const Renderer* renderer) {
   const Texture* texture = TextureOf(renderer);
   return texture && std::min(texture->Width(), texture->Height()) <= kLargestPlaceholderSide ? texture
                                                                                              : nullptr;
+}
+
+// An atlas's picture must be as large as its table says, or its pieces would be cut from the wrong places.
+bool FitsItsTable(const std::string& key, const Texture& texture) {
+  if (!key.starts_with(kAtlasFolder + "/")) return true;
+  std::string atlas = SpriteTexturesController::GetTextureNameFromPath(key);
+  const bool sharp = atlas.ends_with(kSharpSuffix);
+  if (sharp) atlas.resize(atlas.size() - kSharpSuffix.size());
+  const auto size = Atlas::Get(atlas).PictureSize(sharp ? kSharpSuffix : "");
+  const Vec2 has{static_cast<float>(texture.Width()), static_cast<float>(texture.Height())};
+  if (!size || *size == has) return true;
+  SpriteTexturesController::ReportUnusable(
+      key, "is " + std::to_string(texture.Width()) + "x" + std::to_string(texture.Height()) +
+               " pixels, where its table says " + std::to_string(std::lround(size->x)) + "x" +
+               std::to_string(std::lround(size->y)));
+  return false;
 }
 
 // Moves a renderer from a released atlas to the one that was loaded in its place.
@@ -118,7 +137,13 @@ std::shared_ptr<Texture> SpriteTexturesController::LoadTexture(const std::string
   if (auto loaded = GetLoadedTexture(path)) return loaded;
   if (const auto resource = resources::Load(path)) return SaveTexture(path, *resource);
   LogInfo(path + " Load Error text");
+  ReportUnusable(path);
   return nullptr;
+}
+
+void SpriteTexturesController::ReportUnusable(const std::string& path, const std::string& fault) {
+  static std::set<std::string, std::less<>> told;
+  if (told.insert(path).second) LogError(path + ".png " + fault);
 }
 
 std::shared_ptr<Texture> SpriteTexturesController::LoadTextureForScreen(const std::string& path) {
@@ -152,8 +177,10 @@ std::shared_ptr<Texture> SpriteTexturesController::SaveTexture(const std::string
   const auto texture = Texture::Decode(resource);
   if (!texture) {
     LogInfo("Create Error texture");
+    ReportUnusable(key);
     return nullptr;
   }
+  if (!FitsItsTable(key, *texture)) return nullptr;
   texture->name = GetTextureNameFromPath(key);
   texturesContainer.push_back({texture, nullptr, key});
   return texture;
