@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <utility>
 
 #include "engine/assembly.h"
@@ -135,15 +134,16 @@ std::vector<SceneObject*> SpriteTexturesController::FindObjectsInScene(bool with
 
 std::shared_ptr<Texture> SpriteTexturesController::LoadTexture(const std::string& path) {
   if (auto loaded = GetLoadedTexture(path)) return loaded;
-  if (const auto resource = resources::Load(path)) return SaveTexture(path, *resource);
+  // A damaged image is read only once, however many pictures ask for it.
+  const auto resource = unusable.contains(path) ? nullptr : resources::Load(path);
+  if (resource) return SaveTexture(path, *resource);
   LogInfo(path + " Load Error text");
   ReportUnusable(path);
   return nullptr;
 }
 
 void SpriteTexturesController::ReportUnusable(const std::string& path, const std::string& fault) {
-  static std::set<std::string, std::less<>> told;
-  if (told.insert(path).second) LogError(path + ".png " + fault);
+  if (unusable.insert(path).second) LogError(path + ".png " + fault);
 }
 
 std::shared_ptr<Texture> SpriteTexturesController::LoadTextureForScreen(const std::string& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,7 @@ class SpriteTexturesController : public Component {
 
   static constexpr const char* ExceptionUnloadingTextures[] = {"Bat", "PopUp_Main"};
   static inline std::vector<TexturesContainer> texturesContainer;
+  static inline std::set<std::string, std::less<>> unusable;  // the images that have been reported
   static inline bool isPause = false;
 };
 
