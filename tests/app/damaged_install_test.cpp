@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::StartsWith;
 
-enum class Damage { Deleted, Emptied, CutInHalf, Junk, TinyPicture };
+enum class Damage { Deleted, Emptied, CutInHalf, Junk, SmallerPicture };
 
 // A file of the game's resources and what becomes of it. A game that cannot do without the file ends with
 // `line`; else it plays on through the menu and Africa, and says `line` once in its log.
@@ -44,8 +44,9 @@ class DamagedCopy {
     const std::string bytes = ReadAll(target);
     fs::remove(target);  // its link, so that the built file stays whole
     if (damage == Damage::Deleted) return;
-    if (damage == Damage::TinyPicture) {
-      WritePng({8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255)}, target);
+    if (damage == Damage::SmallerPicture) {
+      constexpr int kSide = 64;  // larger than a placeholder
+      WritePng({kSide, kSide, std::vector<std::uint8_t>(kSide * kSide * 4, 255)}, target);
       return;
     }
     std::string junk(bytes.size(), '\0');
@@ -103,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The menu's background and an atlas give way to their plain variants.
         Case{"Images/Bg/MainMenu_Back@2x.png", Damage::Deleted, false,
              "Images/Bg/MainMenu_Back@2x.png is missing or garbled"},
-        Case{"Images/Atlas/Africa_LandScape@2x.png", Damage::TinyPicture, false,
-             "Images/Atlas/Africa_LandScape@2x.png is 8x8 pixels, where its table says "},
+        Case{"Images/Atlas/Africa_LandScape@2x.png", Damage::SmallerPicture, false,
+             "Images/Atlas/Africa_LandScape@2x.png is 64x64 pixels, where its table says "},
         Case{"Images/Placeholders/Bat.png", Damage::Junk, false,
              "Images/Placeholders/Bat.png is missing or garbled"},
         Case{"Localization/en/popupsLocalizable-en.txt", Damage::Deleted, false,

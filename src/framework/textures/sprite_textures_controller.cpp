@@ -25,20 +25,24 @@ const Texture* PlaceholderOf(const Renderer* renderer) {
                                                                                              : nullptr;
 }
 
-// An atlas's picture must be as large as its table says, or its pieces would be cut from the wrong places.
-bool FitsItsTable(const std::string& key, const Texture& texture) {
-  if (!key.starts_with(kAtlasFolder + "/")) return true;
+std::string SizeText(Vec2 size) {
+  return std::to_string(std::lround(size.x)) + "x" + std::to_string(std::lround(size.y));
+}
+
+// Why a picture cannot be used, or nothing. One no larger than a placeholder would be taken for one, and an
+// atlas's picture must be as large as its table says, or its pieces would be cut from the wrong places.
+std::string FaultOf(const std::string& key, const Texture& texture) {
+  const Vec2 has{static_cast<float>(texture.Width()), static_cast<float>(texture.Height())};
+  if (std::min(texture.Width(), texture.Height()) <= kLargestPlaceholderSide) {
+    return "is only " + SizeText(has) + " pixels";
+  }
+  if (!key.starts_with(kAtlasFolder + "/")) return "";
   std::string atlas = SpriteTexturesController::GetTextureNameFromPath(key);
   const bool sharp = atlas.ends_with(kSharpSuffix);
   if (sharp) atlas.resize(atlas.size() - kSharpSuffix.size());
   const auto size = Atlas::Get(atlas).PictureSize(sharp ? kSharpSuffix : "");
-  const Vec2 has{static_cast<float>(texture.Width()), static_cast<float>(texture.Height())};
-  if (!size || *size == has) return true;
-  SpriteTexturesController::ReportUnusable(
-      key, "is " + std::to_string(texture.Width()) + "x" + std::to_string(texture.Height()) +
-               " pixels, where its table says " + std::to_string(std::lround(size->x)) + "x" +
-               std::to_string(std::lround(size->y)));
-  return false;
+  if (!size || *size == has) return "";
+  return "is " + SizeText(has) + " pixels, where its table says " + SizeText(*size);
 }
 
 // Moves a renderer from a released atlas to the one that was loaded in its place.
@@ -180,7 +184,10 @@ std::shared_ptr<Texture> SpriteTexturesController::SaveTexture(const std::string
     ReportUnusable(key);
     return nullptr;
   }
-  if (!FitsItsTable(key, *texture)) return nullptr;
+  if (const std::string fault = FaultOf(key, *texture); !fault.empty()) {
+    ReportUnusable(key, fault);
+    return nullptr;
+  }
   texture->name = GetTextureNameFromPath(key);
   texturesContainer.push_back({texture, nullptr, key});
   return texture;

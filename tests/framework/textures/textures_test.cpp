@@ -35,12 +35,14 @@ TEST_F(TexturesTest, AnImageThatIsGarbledOrOfTheWrongSizeCountsAsMissing) {
     std::string sharp;  // what stands in the sharper variant's file
     std::string error;
   } cases[] = {{kAtlasFolder + "/Sized", "small", " is 64x64 pixels, where its table says 128x128"},
+               {kBackgroundFolder + "/Tiny", "tiny", " is only 8x32 pixels"},
                {kBackgroundFolder + "/Garbled", "no picture", " is missing or garbled"},
                {kBackgroundFolder + "/Gone", "", " is missing or garbled"}};
   SetScreen(1100, 769);
   for (const auto& [path, sharp, error] : cases) {
     WriteImage(path);
     if (sharp == "small") WriteImage(path + kSharpSuffix);
+    if (sharp == "tiny") WriteImage(path + kSharpSuffix, 8, 32);
     if (sharp == "no picture") Write(path + kSharpSuffix + ".png", sharp);
     for (int time = 0; time < 2; ++time) {
       const auto texture = Registry::LoadTextureForScreen(path);
