@@ -11,24 +11,37 @@ namespace {
 
 Rect ReadRect(const nlohmann::json& box) { return {box.at(0), box.at(1), box.at(2), box.at(3)}; }
 
-std::optional<std::map<std::string, AtlasImage, std::less<>>> ReadTable(const std::string& text) try {
+struct Table {
   std::map<std::string, AtlasImage, std::less<>> images;
+  std::map<std::string, Vec2, std::less<>> pictureSizes;
+};
+
+std::optional<Table> ReadTable(const std::string& text) try {
+  Table read;
   const auto table = nlohmann::json::parse(text);
   for (const auto& entry : table.at("images")) {
     const std::string name = entry.at("name");
-    const int index = static_cast<int>(images.size());
-    images[name] = {name, index, ReadRect(entry.at("frame")), ReadRect(entry.at("paint")),
-                    ReadRect(entry.at("uv"))};
+    const int index = static_cast<int>(read.images.size());
+    read.images[name] = {name, index, ReadRect(entry.at("frame")), ReadRect(entry.at("paint")),
+                         ReadRect(entry.at("uv"))};
   }
-  return images;
+  if (const auto sizes = table.find("pictures"); sizes != table.end()) {
+    for (const auto& [suffix, size] : sizes->items()) read.pictureSizes[suffix] = {size.at(0), size.at(1)};
+  }
+  return read;
 } catch (const nlohmann::json::exception&) {
   return std::nullopt;
 }
 
+// Without its placeholder the atlas's pictures are clear until they come.
 std::shared_ptr<Texture> LoadPlaceholder(const std::string& name) {
-  const auto file = resources::Load("Images/Placeholders/" + name);
+  const std::string path = "Images/Placeholders/" + name;
+  const auto file = resources::Load(path);
   auto texture = file ? Texture::Decode(*file) : nullptr;
-  if (!texture) texture = Texture::Filled(4, 4, Colour::White(0));
+  if (!texture) {
+    LogError(path + ".png is missing or garbled");
+    texture = Texture::Filled(4, 4, Colour::White(0));
+  }
   if (texture) texture->name = name;
   return texture;
 }
@@ -44,12 +57,19 @@ const Atlas& Atlas::Get(std::string_view name) {
   atlas.placeholder_ =
       std::make_shared<Material>(Material{.name = atlas.name_, .mainTexture = LoadPlaceholder(atlas.name_)});
   const auto file = resources::Load("Images/Tables/" + atlas.name_);
-  if (auto images = file ? ReadTable(file->bytes) : std::nullopt) {
-    atlas.images_ = std::move(*images);
+  if (auto table = file ? ReadTable(file->bytes) : std::nullopt) {
+    atlas.hasTable_ = true;
+    atlas.images_ = std::move(table->images);
+    atlas.pictureSizes_ = std::move(table->pictureSizes);
   } else {
-    LogError("The atlas " + atlas.name_ + " has no table");
+    LogError(atlas.TableFile() + " is missing or garbled");
   }
   return atlas;
+}
+
+std::optional<Vec2> Atlas::PictureSize(std::string_view suffix) const {
+  const auto size = pictureSizes_.find(suffix);
+  return size == pictureSizes_.end() ? std::nullopt : std::optional(size->second);
 }
 
 const AtlasImage* Atlas::Find(std::string_view image) const {
@@ -60,7 +80,7 @@ const AtlasImage* Atlas::Find(std::string_view image) const {
 const AtlasImage& Atlas::Require(std::string_view image) const {
   static const AtlasImage nothing;
   if (const AtlasImage* found = Find(image)) return *found;
-  LogError("The atlas " + name_ + " has no image " + std::string(image));
+  if (hasTable_) LogError("The atlas " + name_ + " has no image " + std::string(image));
   return nothing;
 }
 

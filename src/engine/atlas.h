@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,15 +21,23 @@ struct AtlasImage {
 };
 
 // The table of an atlas, the same at every pixel density. It is read from "Images/Tables/<name>":
-//   {"images": [{"name": "bag", "frame": [x, y, w, h], "paint": [x, y, w, h], "uv": [x, y, w, h]}, ...]}
+//   {"images": [{"name": "bag", "frame": [x, y, w, h], "paint": [x, y, w, h], "uv": [x, y, w, h]}, ...],
+//    "pictures": {"": [w, h], "@2x": [w, h]}}
+// where "pictures" gives the size in pixels of each of its pictures, by what follows the atlas's name in the
+// picture's file name. A table may leave it out.
 class Atlas {
  public:
   // Read once and kept. A missing or garbled table is logged as an error and holds no images.
   static const Atlas& Get(std::string_view name);
 
   const std::string& Name() const { return name_; }
+  bool HasTable() const { return hasTable_; }
+  std::string TableFile() const { return "Images/Tables/" + name_ + ".json"; }
+  // None when the table does not tell.
+  std::optional<Vec2> PictureSize(std::string_view suffix) const;
+
   const AtlasImage* Find(std::string_view image) const;
-  // An unknown name is logged as an error and gives an empty image.
+  // An unknown name is logged as an error, unless the whole table is missing, and gives an empty image.
   const AtlasImage& Require(std::string_view image) const;
   const std::map<std::string, AtlasImage, std::less<>>& Images() const { return images_; }
 
@@ -38,7 +47,9 @@ class Atlas {
 
  private:
   std::string name_;
+  bool hasTable_ = false;
   std::map<std::string, AtlasImage, std::less<>> images_;
+  std::map<std::string, Vec2, std::less<>> pictureSizes_;
   std::shared_ptr<Material> placeholder_;
 };
 

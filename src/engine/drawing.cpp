@@ -55,12 +55,13 @@ Clip ReadClip(const json& entry, int partCount) {
   return clip;
 }
 
+// A missing drawing was reported once, when it was read.
 template <class T>
-const T& Named(const std::vector<T>& list, std::string_view name, const std::string& drawing,
+const T& Named(const std::vector<T>& list, std::string_view name, const std::string& drawing, bool missing,
                const T& fallback) {
   const auto found = std::ranges::find(list, name, &T::name);
   if (found != list.end()) return *found;
-  LogError("The drawing " + drawing + " has nothing named " + std::string(name));
+  if (!missing) LogError("The drawing " + drawing + " has nothing named " + std::string(name));
   return fallback;
 }
 
@@ -82,16 +83,31 @@ Rect DrawingMark::Box() const {
 }
 
 const Drawing& Drawing::Get(std::string_view name) {
+  const Drawing& drawing = Optional(name);
+  if (!drawing.missing_.empty()) throw MissingResource(drawing.missing_);
+  return drawing;
+}
+
+const Drawing& Drawing::Optional(std::string_view name) {
   static const Atlas noAtlas;
   auto& drawings = Runtime::Get().drawings;
   if (const auto known = drawings.find(name); known != drawings.end()) return known->second;
 
   Drawing& drawing = drawings[std::string(name)];
-  const auto file = resources::Load("Drawings/" + std::string(name));
+  const std::string path = "Drawings/" + std::string(name);
+  const auto file = resources::Load(path);
+  std::string missing;
   if (!file || !drawing.Read(file->bytes)) {
-    LogError("The drawing " + std::string(name) + " is missing");
+    LogError(path + ".json is missing or garbled");
+    missing = path + ".json";
+  } else if (!drawing.atlas_->HasTable()) {
+    // Its pictures cannot be found without the table, which has told of itself.
+    missing = drawing.atlas_->TableFile();
+  }
+  if (!missing.empty()) {
     drawing = {};
     drawing.atlas_ = &noAtlas;
+    drawing.missing_ = std::move(missing);
   }
   drawing.name_ = name;
   return drawing;
@@ -120,12 +136,12 @@ bool Drawing::Read(const std::string& text) try {
 
 const DrawingPart& Drawing::Part(std::string_view name) const {
   static const DrawingPart nothing;
-  return Named(parts_, name, name_, nothing);
+  return Named(parts_, name, name_, !missing_.empty(), nothing);
 }
 
 const DrawingMark& Drawing::Mark(std::string_view name) const {
   static const DrawingMark nothing{.points = {Vec2{}}};
-  return Named(marks_, name, name_, nothing);
+  return Named(marks_, name, name_, !missing_.empty(), nothing);
 }
 
 Vec2 Drawing::PlaceOf(std::string_view name) const {

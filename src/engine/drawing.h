@@ -71,8 +71,11 @@ struct Clip {
 //               "triggers": [{"frame": 3, "tag": "OnWing"}]}]}
 class Drawing {
  public:
-  // Read once and kept. A missing or garbled drawing is logged as an error and is empty.
+  // Read once and kept. Throws MissingResource when the drawing or its atlas's table is missing or garbled.
   static const Drawing& Get(std::string_view name);
+  // For an ornament that the game can do without: a missing or garbled one is logged as an error once, and
+  // is empty, and asking it for a part or a mark logs nothing more.
+  static const Drawing& Optional(std::string_view name);
 
   const std::string& Name() const { return name_; }
   const Atlas& GetAtlas() const { return *atlas_; }
@@ -94,6 +97,7 @@ class Drawing {
   bool Read(const std::string& text);
 
   std::string name_;
+  std::string missing_;  // the file that it lacks, if it is missing
   const Atlas* atlas_ = nullptr;
   std::vector<DrawingPart> parts_;
   std::vector<DrawingMark> marks_;

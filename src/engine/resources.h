@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/platform.h"
@@ -20,6 +21,13 @@ struct Resource {
 struct ResourceRequest {
   bool done = false;                // at once when there is no such resource
   std::shared_ptr<Resource> asset;  // none when it is missing or garbled
+};
+
+// Thrown by a reader whose caller cannot go on without the file: it ends the game with this one line.
+struct MissingResource : std::runtime_error {
+  // The file as it lies in the resource folder, as in "Drawings/pip.json".
+  explicit MissingResource(const std::string& file)
+      : std::runtime_error("cannot go on without " + file + ", which is missing or garbled") {}
 };
 
 // Resources are named by their path in the resource folder, without an extension. A path that is absolute or

@@ -94,7 +94,7 @@ TTF_Font* Typesetter::Ready(Face& face) {
     face.tried = true;
     face.size = size_;
     face.font.reset(TTF_OpenFont((folder_ / face.file).c_str(), size_));
-    if (!face.font) LogError(std::string("Cannot open ") + face.file);
+    if (!face.font) LogError(std::string(face.file) + " is missing or garbled");
     if (face.font) TTF_SetFontHinting(face.font.get(), TTF_HINTING_LIGHT);
   }
   if (face.font && face.size != size_) TTF_SetFontSize(face.font.get(), face.size = size_);

@@ -2,6 +2,8 @@
 
 #include "engine/assembly.h"
 #include "engine/plane.h"
+#include "engine/resources.h"
+#include "platform/image_file.h"
 #include "support/engine_test.h"
 
 namespace pip {
@@ -36,6 +38,8 @@ class PictureTest : public EngineTest {
             {"name": "body", "image": "body", "parent": -1, "position": [10, 0], "hidden": false}], "clips": [)" +
             ClipText("Walk", 0, "loop", 1, "move") + "," + ClipText("Tilt", 0, "hold", 1, "rotate") + "," +
             ClipText("Lean", 1, "hold", 1, "move") + "," + ClipText("Blink", 2, "once", 0, "image") + "]}");
+    Write("Images/Placeholders/Test.png", "");
+    WritePng({4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 255)}, Scratch() / "Images/Placeholders/Test.png");
     options.device.resourceFolder = Scratch();
     Restart();
   }
@@ -171,17 +175,38 @@ TEST_F(PictureTest, AClipOrBoneThatTheDrawingLacksIsReportedWhereverItIsNamed) {
   EXPECT_THAT(errors, ::testing::IsEmpty());
 }
 
+// A drawing that the game needs ends it, naming the file that is at fault; an ornament is left out, and told
+// of once.
 TEST_F(PictureTest, GarbledDrawingCountsAsMissing) {
   EXPECT_EQ(Drawing::Get("puppet").PlaceOf("tip"), (Vec2{201, 22}));
   Write("Drawings/cut.json", R"({"atlas": "Test", "parts": [{"na)");
   Write("Drawings/stray.json", R"({"atlas": "Test", "parts": [], "marks": [], "clips": [)" +
                                    ClipText("A", 0, "loop", 7, "move") + "]}");
-  for (const char* name : {"cut", "stray", "absent"}) {
-    Skeleton::AddTo(NewObject(name), Drawing::Get(name)).Play("A");
+  Write("Drawings/untabled.json", R"({"atlas": "Lost", "parts": [
+    {"name": "body", "image": "body", "parent": -1, "position": [0, 0], "hidden": false}],
+    "marks": [], "clips": []})");
+  const std::pair<const char*, std::string> cases[] = {{"cut", "Drawings/cut.json"},
+                                                       {"stray", "Drawings/stray.json"},
+                                                       {"absent", "Drawings/absent.json"},
+                                                       {"untabled", "Images/Tables/Lost.json"}};
+  for (const auto& [name, file] : cases) {
+    Skeleton::AddTo(NewObject(name), Drawing::Optional(name)).Play("A");
+    EXPECT_EQ(Drawing::Optional(name).Part("body").image, "") << name;
+    EXPECT_EQ(Drawing::Optional(name).PlaceOf("tip"), Vec2{}) << name;
+    try {
+      Drawing::Get(name);
+      ADD_FAILURE() << name << " is needed, and missing";
+    } catch (const MissingResource& missing) {
+      EXPECT_EQ(missing.what(), "cannot go on without " + file + ", which is missing or garbled");
+    }
   }
   Step();
   EXPECT_TRUE(engine->Draw().batches.empty());
-  EXPECT_EQ(errors.size(), 3u);
+  EXPECT_THAT(errors, ElementsAre("Drawings/cut.json is missing or garbled",
+                                  "Drawings/stray.json is missing or garbled",
+                                  "Drawings/absent.json is missing or garbled",
+                                  "Images/Placeholders/Lost.png is missing or garbled",
+                                  "Images/Tables/Lost.json is missing or garbled"));
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ constexpr char kPuppet[] = R"({"atlas": "Test", "marks": [], "parts": [
 FrameworkTest::FrameworkTest() {
   Write("Images/Tables/Test.json", SquaresTable());
   Write("Drawings/puppet.json", kPuppet);
+  WriteImage("Images/Placeholders/Test", 4, 4);
   std::filesystem::create_directory_symlink(BuiltResources() / "Sounds", Scratch() / "Sounds");
   options.device.resourceFolder = Scratch();
   Restart();

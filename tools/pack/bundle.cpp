@@ -117,7 +117,9 @@ Json Table(const std::vector<Piece>& pieces, const Layout& layout) {
                       {"paint", Measured(cutout.paint, pivot)},
                       {"uv", uv}});
   }
-  return {{"images", images}};
+  // The sizes of the pictures that SaveAtlas makes, by the end of their names.
+  const Json pictures = {{"", {layout.width / 2, layout.height / 2}}, {"@2x", {layout.width, layout.height}}};
+  return {{"images", images}, {"pictures", pictures}};
 }
 
 Layout ArrangePieces(const std::vector<Piece>& pieces, const SourceDrawing& first) {

@@ -22,13 +22,13 @@ GAME_LIST WorldNamed(const std::string& name) {
 
 const char* const kUsage =
     "playtest --world Afrika|Sea|Autumn|Winter [--seed N] [--size WxH] [--pointer touch|mouse]\n"
-    "         [--language CODE] [--shots DIR] [--toddler] [--bench]";
+    "         [--language CODE] [--shots DIR] [--toddler] [--bench] [--resources DIR]";
 
 std::string Options::Command() const {
   return "playtest --world " + ConfigMain::GetStringByGameList(world) + " --seed " + std::to_string(seed) +
          " --size " + std::to_string(std::lround(size.x)) + "x" + std::to_string(std::lround(size.y)) +
          " --pointer " + (touch ? "touch" : "mouse") + " --language " + language +
-         (toddler ? " --toddler" : "");
+         (toddler ? " --toddler" : "") + (resources.empty() ? "" : " --resources " + resources.string());
 }
 
 Options ParseOptions(int argc, const char* const* argv) {
@@ -37,6 +37,7 @@ Options ParseOptions(int argc, const char* const* argv) {
   std::string size = "1280x800";
   std::string pointer = "touch";
   std::string shots;
+  std::string resources;
   cxxopts::Options parser("playtest");
   parser.add_options("", {{"world", "", cxxopts::value(world)},
                           {"seed", "", cxxopts::value(options.seed)},
@@ -45,7 +46,8 @@ Options ParseOptions(int argc, const char* const* argv) {
                           {"language", "", cxxopts::value(options.language)},
                           {"shots", "", cxxopts::value(shots)},
                           {"toddler", "", cxxopts::value(options.toddler)},
-                          {"bench", "", cxxopts::value(options.bench)}});
+                          {"bench", "", cxxopts::value(options.bench)},
+                          {"resources", "", cxxopts::value(resources)}});
   const auto strays = parser.parse(argc, argv).unmatched();
   if (!strays.empty()) throw std::invalid_argument("unknown argument " + strays.front());
 
@@ -58,6 +60,7 @@ Options ParseOptions(int argc, const char* const* argv) {
   if (!ConfigMain::IsSupported(options.language))
     throw std::invalid_argument("no language " + options.language);
   options.shots = shots;
+  options.resources = resources;
   return options;
 }
 

@@ -15,7 +15,8 @@ struct Options {
   Vec2 size{1280, 800};
   bool touch = true;  // or else the mouse
   std::string language = "en";
-  std::filesystem::path shots;  // empty takes none
+  std::filesystem::path shots;      // empty takes none
+  std::filesystem::path resources;  // empty plays on the built ones
   bool toddler = false;
   bool bench = false;
 

@@ -28,7 +28,7 @@ HeadlessPlatform::Options MachineFor(const Options& options) {
                      .locale = options.language,
                      .desktop = !options.touch,
                      .realTime = false,
-                     .resourceFolder = BuiltResources()},
+                     .resourceFolder = options.resources.empty() ? BuiltResources() : options.resources},
           .draws = options.bench || !options.shots.empty()};
 }
 
@@ -38,7 +38,7 @@ Session::Session(const Options& options)
     : options_(options), platform_(MachineFor(options)), engine_(platform_, options.seed), hash_(kHashStart) {
   SetLogSink([this](LogLevel level, const std::string& line) {
     if (level != LogLevel::Error) return;
-    ++errors_;
+    errorLines_.push_back(line);
     std::fprintf(stderr, "error at %.2f s: %s\n", clocks::RealTime(), line.c_str());
   });
   if (!options.shots.empty()) std::filesystem::create_directories(options.shots);

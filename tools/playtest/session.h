@@ -40,7 +40,8 @@ class Session {
   // Saves a picture the first time that a moment is named, if pictures were asked for.
   void Shot(const std::string& moment);
 
-  int Errors() const { return errors_; }
+  int Errors() const { return static_cast<int>(errorLines_.size()); }
+  const std::vector<std::string>& ErrorLines() const { return errorLines_; }
   // Of all that moved and sounded so far.
   std::uint64_t Hash() const { return hash_; }
   const Bench& Figures() const { return bench_; }
@@ -53,7 +54,7 @@ class Session {
   Engine engine_;
   Bench bench_;
   std::set<std::string> moments_;
-  int errors_ = 0;
+  std::vector<std::string> errorLines_;
   std::uint64_t hash_;
   std::size_t clipsHashed_ = 0;
 };

@@ -76,7 +76,8 @@ float AudioController::Play(const std::string& resourceStr, float volume, float 
   if (!IsAllowed(what.kind)) return 0;
   const auto clip = AudioClip::Load(resourceStr);
   if (!clip) {
-    LogError(resourceStr);
+    // The game plays on without it, and tells once.
+    if (unplayable.insert(resourceStr).second) LogError(resourceStr + ".opus is missing or garbled");
     return 0;
   }
   if (volume == kTableVolume) volume = TableVolume(what);

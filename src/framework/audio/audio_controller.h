@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,7 @@ class AudioController : public Component {
 
   std::vector<Entry> listPlaySound;
   unsigned playCount = 0;
+  std::set<std::string> unplayable;  // the clips that could not be played, each logged once
 };
 
 }  // namespace pip

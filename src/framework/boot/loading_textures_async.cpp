@@ -33,16 +33,21 @@ void LoadingTexturesAsync::LoadTextures(const std::vector<std::string>& paths) {
 
 void LoadingTexturesAsync::LoadTextureAsync(const std::string& path) {
   resources::SetBackgroundPriority(resources::Priority::Low);
-  std::string key = path + kSharpSuffix;
-  auto request = WantsSharp() ? resources::LoadInBackground(key) : nullptr;
-  if (!request || (request->done && !request->asset)) {
-    key = path;
-    request = resources::LoadInBackground(key);
+  LoadVariant(WantsSharp() ? path + kSharpSuffix : path, path);
+}
+
+// A sharper variant that is missing or garbled makes way for the plain one.
+void LoadingTexturesAsync::LoadVariant(const std::string& key, const std::string& plain) {
+  auto request = resources::LoadInBackground(key);
+  if (request->done && !request->asset && key != plain) {
+    SpriteTexturesController::ReportUnusable(key);
+    return LoadVariant(plain, plain);
   }
-  StartRoutine([this, key, request] {
+  StartRoutine([this, key, plain, request] {
     if (!request->done) return false;
-    if (request->asset) SpriteTexturesController::SaveTexture(key, *request->asset);
-    CheckLoadingDone();
+    const bool saved = request->asset && SpriteTexturesController::SaveTexture(key, *request->asset);
+    if (!request->asset) SpriteTexturesController::ReportUnusable(key);
+    saved || key == plain ? CheckLoadingDone() : LoadVariant(plain, plain);
     return true;
   });
 }

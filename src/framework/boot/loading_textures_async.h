@@ -19,6 +19,7 @@ class LoadingTexturesAsync : public Component {
 
  private:
   void LoadTextureAsync(const std::string& path);
+  void LoadVariant(const std::string& key, const std::string& plain);
   void CheckLoadingDone();
 
   int textureLoadCount = 0;

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "engine/device.h"
+#include "engine/log.h"
 #include "engine/resources.h"
+#include "framework/config/config_main.h"
 
 namespace pip {
 
@@ -34,13 +36,22 @@ std::string_view FirstQuoted(std::string_view text) {
 void Localization::setLanguageCode(std::string code) {
   if (code.empty()) code = GetSystemLanguages();
   if (list_baseLangDictionary.empty()) list_baseLangDictionary = LoadLanguage(kBaseLanguage);
-  list_currentLangDictionary = LoadLanguage(code);
+  list_currentLangDictionary = code == kBaseLanguage ? list_baseLangDictionary : LoadLanguage(code);
 }
 
 std::string Localization::getLocalizedString(const std::string& key, bool useBaseLang) {
   if (list_currentLangDictionary.empty()) setLanguageCode("");
   const Dictionary* holder = GetDictionaryByKey(key, list_currentLangDictionary);
   if (!holder && useBaseLang) holder = GetDictionaryByKey(key, list_baseLangDictionary);
+  // A file that holds nothing has told of itself already.
+  const bool baseRead =
+      std::ranges::any_of(list_baseLangDictionary, [](const auto& each) { return !each.empty(); });
+  if (!holder && useBaseLang && baseRead) {
+    std::string files;
+    for (const char* file : filesName)
+      files += (files.empty() ? "" : " or ") + PathOf(kBaseLanguage, file) + ".txt";
+    LogError(files + " has no text " + key);
+  }
   return holder ? holder->at(key) : "[NULL]";
 }
 
@@ -59,10 +70,17 @@ std::string Localization::GetSystemLanguages() {
 std::vector<Localization::Dictionary> Localization::LoadLanguage(const std::string& code) {
   std::vector<Dictionary> dictionaries;
   for (const char* file : filesName) {
-    FillDictionary(std::string(folderName) + "/" + code + "/" + file + "-" + code,
-                   dictionaries.emplace_back());
+    const std::string path = PathOf(code, file);
+    FillDictionary(path, dictionaries.emplace_back());
+    // Other languages have no texts of their own, and borrow English's.
+    const bool shipped = code == kBaseLanguage || ConfigMain::IsSupported(code);
+    if (shipped && dictionaries.back().empty()) LogError(path + ".txt is missing or garbled");
   }
   return dictionaries;
+}
+
+std::string Localization::PathOf(const std::string& code, const char* file) {
+  return std::string(folderName) + "/" + code + "/" + file + "-" + code;
 }
 
 void Localization::FillDictionary(const std::string& path, Dictionary& dictionary) {

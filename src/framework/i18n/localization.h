@@ -16,7 +16,8 @@ class Localization {
   // An empty code stands for the device's language.
   static void setLanguageCode(std::string code);
 
-  // With `useBaseLang` English fills the gaps. "[NULL]" when there is no such text.
+  // With `useBaseLang` English fills the gaps. "[NULL]" when there is no such text, which is then logged as
+  // an error: the texts are damaged.
   static std::string getLocalizedString(const std::string& key, bool useBaseLang = true);
 
   // The device language's code: "en" for one that is not known here, empty when the device names none.
@@ -26,6 +27,8 @@ class Localization {
   using Dictionary = std::map<std::string, std::string>;
 
   static std::vector<Dictionary> LoadLanguage(const std::string& code);
+  // The resource path of one of a language's files.
+  static std::string PathOf(const std::string& code, const char* file);
   static void FillDictionary(const std::string& path, Dictionary& dictionary);
   static std::string_view RemoveComment(std::string_view line);
   static std::string_view GetKey(std::string_view line);

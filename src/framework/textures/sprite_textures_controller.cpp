@@ -1,9 +1,11 @@
 #include "framework/textures/sprite_textures_controller.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/assembly.h"
+#include "engine/atlas.h"
 #include "engine/device.h"
 #include "engine/log.h"
 #include "engine/scene.h"
@@ -21,6 +23,26 @@ const Texture* PlaceholderOf(const Renderer* renderer) {
   const Texture* texture = TextureOf(renderer);
   return texture && std::min(texture->Width(), texture->Height()) <= kLargestPlaceholderSide ? texture
                                                                                              : nullptr;
+}
+
+std::string SizeText(Vec2 size) {
+  return std::to_string(std::lround(size.x)) + "x" + std::to_string(std::lround(size.y));
+}
+
+// Why a picture cannot be used, or nothing. One no larger than a placeholder would be taken for one, and an
+// atlas's picture must be as large as its table says, or its pieces would be cut from the wrong places.
+std::string FaultOf(const std::string& key, const Texture& texture) {
+  const Vec2 has{static_cast<float>(texture.Width()), static_cast<float>(texture.Height())};
+  if (std::min(texture.Width(), texture.Height()) <= kLargestPlaceholderSide) {
+    return "is only " + SizeText(has) + " pixels";
+  }
+  if (!key.starts_with(kAtlasFolder + "/")) return "";
+  std::string atlas = SpriteTexturesController::GetTextureNameFromPath(key);
+  const bool sharp = atlas.ends_with(kSharpSuffix);
+  if (sharp) atlas.resize(atlas.size() - kSharpSuffix.size());
+  const auto size = Atlas::Get(atlas).PictureSize(sharp ? kSharpSuffix : "");
+  if (!size || *size == has) return "";
+  return "is " + SizeText(has) + " pixels, where its table says " + SizeText(*size);
 }
 
 // Moves a renderer from a released atlas to the one that was loaded in its place.
@@ -116,9 +138,16 @@ std::vector<SceneObject*> SpriteTexturesController::FindObjectsInScene(bool with
 
 std::shared_ptr<Texture> SpriteTexturesController::LoadTexture(const std::string& path) {
   if (auto loaded = GetLoadedTexture(path)) return loaded;
-  if (const auto resource = resources::Load(path)) return SaveTexture(path, *resource);
+  // A damaged image is read only once, however many pictures ask for it.
+  const auto resource = unusable.contains(path) ? nullptr : resources::Load(path);
+  if (resource) return SaveTexture(path, *resource);
   LogInfo(path + " Load Error text");
+  ReportUnusable(path);
   return nullptr;
+}
+
+void SpriteTexturesController::ReportUnusable(const std::string& path, const std::string& fault) {
+  if (unusable.insert(path).second) LogError(path + ".png " + fault);
 }
 
 std::shared_ptr<Texture> SpriteTexturesController::LoadTextureForScreen(const std::string& path) {
@@ -152,6 +181,11 @@ std::shared_ptr<Texture> SpriteTexturesController::SaveTexture(const std::string
   const auto texture = Texture::Decode(resource);
   if (!texture) {
     LogInfo("Create Error texture");
+    ReportUnusable(key);
+    return nullptr;
+  }
+  if (const std::string fault = FaultOf(key, *texture); !fault.empty()) {
+    ReportUnusable(key, fault);
     return nullptr;
   }
   texture->name = GetTextureNameFromPath(key);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,8 @@ class SpriteTexturesController : public Component {
   // An inactive object is only ever found below an active one.
   static std::vector<SceneObject*> FindObjectsInScene(bool withInactive);
 
-  // --- Loading and lookup. Each gives none when there is no such image.
+  // --- Loading and lookup. Each gives none when there is no such image. An image that is missing, garbled,
+  // or of another size than its atlas's table says is logged as an error, and counts as missing.
 
   // That very path, from the registry or else from the resources.
   static std::shared_ptr<Texture> LoadTexture(const std::string& path);
@@ -64,6 +66,8 @@ class SpriteTexturesController : public Component {
   static std::shared_ptr<Texture> GetLoadedTexture(const std::string& key);
   // Decodes and registers, whether or not the key is there already.
   static std::shared_ptr<Texture> SaveTexture(const std::string& key, Resource& resource);
+  // Logs the image's fault, once for each path.
+  static void ReportUnusable(const std::string& path, const std::string& fault = "is missing or garbled");
   static std::string GetTextureNameFromPath(const std::string& path);
   static std::shared_ptr<Material> GetMaterialByTexture(const std::shared_ptr<Texture>& texture);
   static void SetMaterialByTexture(const std::shared_ptr<Texture>& texture,
@@ -98,6 +102,7 @@ class SpriteTexturesController : public Component {
 
   static constexpr const char* ExceptionUnloadingTextures[] = {"Bat", "PopUp_Main"};
   static inline std::vector<TexturesContainer> texturesContainer;
+  static inline std::set<std::string, std::less<>> unusable;  // the images that have been reported
   static inline bool isPause = false;
 };
 

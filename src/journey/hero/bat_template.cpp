@@ -36,7 +36,7 @@ Bat_Controller& BuildTravellingBat(SceneObject& root) {
   SceneObject& hand = root.AddChild("tutorial hand", {kHandPlace * kLocalUnits, kHandZ});
   hand.SetLocalScale({kLocalUnits, kLocalUnits, 1});
   bat.script_Bat_Tutorial = hand.Add<Bat_Tutorial>();
-  bat.script_Bat_Tutorial->selfSprite = AddSprite(hand, Drawing::Get("tutorial_hand"), "hand");
+  bat.script_Bat_Tutorial->selfSprite = AddSprite(hand, Drawing::Optional("tutorial_hand"), "hand");
   return bat;
 }
 

@@ -11,7 +11,7 @@ void BuildFirstScene() {
   NewObject("audio controller").Add<AudioController>();
   NewObject("first loader").Add<FirstLoader_General>();
   SceneObject& card = NewObject("title card");
-  AddSkeleton(card, Drawing::Get("title_card"));
+  AddSkeleton(card, Drawing::Optional("title_card"));
 }
 
 }  // namespace pip

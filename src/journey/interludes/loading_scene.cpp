@@ -76,7 +76,7 @@ void AddTrain(SceneObject& train) {
 }  // namespace
 
 void BuildLoadingScene() {
-  const Drawing& drawing = Drawing::Get("ride");
+  const Drawing& drawing = Drawing::Optional("ride");
   NewObject("loading").Add<Loading_General>();
   SceneObject& ride = NewObject("ride");
   AddSkeleton(ride, drawing);  // dressed at its start: the scene releases the atlases at its creation
@@ -85,7 +85,7 @@ void BuildLoadingScene() {
 
   SceneObject& busy = AddMark(ride, drawing, "busy", kBusyZ);
   SceneObject& picture = busy.AddChild("picture");
-  AddSkeleton(picture, Drawing::Get("busy"));
+  AddSkeleton(picture, Drawing::Optional("busy"));
   busy.Add<BusyIndicator>().picture = picture;
 }
 

@@ -75,7 +75,7 @@ Bat_Animation& AddBat(const Drawing& drawing) {
 void BuildMainMenuScene() {
   const Drawing& drawing = Drawing::Get("menu");
   AddBackdrop();
-  AddSkeleton(NewObject("life", {0, 0, kBackdropZ - 1}), Drawing::Get("menu_life"));
+  AddSkeleton(NewObject("life", {0, 0, kBackdropZ - 1}), Drawing::Optional("menu_life"));
   Bat_Animation& bat = AddBat(drawing);
 
   SceneObject& root = NewObject("main menu");

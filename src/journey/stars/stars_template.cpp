@@ -30,7 +30,7 @@ constexpr float kCandyZ = 0.05f;
 constexpr float kHaloZ = 0.5f;
 
 const Drawing& Sheet() { return Drawing::Get("stars"); }
-const Drawing& Cloud() { return Drawing::Get("star_cloud"); }
+const Drawing& Cloud() { return Drawing::Optional("star_cloud"); }
 
 void BuildBubble(SceneObject& root) {
   root.name = "bubble";

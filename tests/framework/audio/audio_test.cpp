@@ -154,7 +154,7 @@ TEST_F(AudioTest, RefusedPlaysAreQuietAndMissingClipsAreLogged) {
   audio.SetSxfAllow(false, 1);
   AllowSoundsAndVoices(true);
   EXPECT_EQ(PlaySound(SOUND_TYPE::NONE), 0);
-  EXPECT_THAT(errors, ElementsAre("Sounds/Effects/"));
+  EXPECT_THAT(errors, ElementsAre("Sounds/Effects/.opus is missing or garbled"));
   Run(1.1f);
   EXPECT_EQ(PlaySound(kTrain), 0) << "allowing does not call off a delayed denial";
 }

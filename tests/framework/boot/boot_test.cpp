@@ -94,6 +94,18 @@ TEST_F(BootTest, WinterBorrowsAutumnAnimalsAndAGarbledAtlasHoldsNothingUp) {
                                                  "Bat@2x", "Train"));
 }
 
+TEST_F(BootTest, APreloadTakesThePlainVariantInPlaceOfADamagedSharpOne) {
+  Write("Images/Tables/Train.json", R"({"images": [], "pictures": {"": [64, 64], "@2x": [128, 128]}})");
+  WriteImage(kAtlasFolder + "/Train@2x");
+  Write(kAtlasFolder + "/Bat@2x.png", "no picture");
+  WriteImage(kAtlasFolder + "/Bat");
+  Preload(GAME_LIST::Sea);
+  EXPECT_THAT(Registered(), UnorderedElementsAre("Bat", "Sea_LandScape", "Train"));
+  EXPECT_THAT(errors, ::testing::IsSupersetOf({"Images/Atlas/Bat@2x.png is missing or garbled",
+                                               "Images/Atlas/Train@2x.png is 64x64 pixels, where its "
+                                               "table says 128x128"}));
+}
+
 TEST_F(BootTest, OnALowScreenThePreloadTakesWhatTheSwapWillUse) {
   SetScreen(1024, 768);
   Preload(GAME_LIST::Afrika);

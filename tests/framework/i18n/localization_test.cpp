@@ -30,6 +30,19 @@ TEST_F(LocalizationTest, TextsAreReadLineByLineAndFallBackToEnglish) {
   Localization::setLanguageCode("xx");
   EXPECT_EQ(Localization::getLocalizedString("plain"), "one");
   EXPECT_EQ(Localization::getLocalizedString("last"), "[NULL]");
+  // Only the texts that none of the files holds are damage.
+  EXPECT_THAT(errors, ::testing::ElementsAre("Localization/en/popupsLocalizable-en.txt has no text ",
+                                             "Localization/en/popupsLocalizable-en.txt has no text last"));
+}
+
+// Languages that the game does not speak have no files, and borrow English's texts without a word.
+TEST_F(LocalizationTest, AShippedTextFileThatIsMissingOrHoldsNoTextIsToldOfOnce) {
+  Write("Localization/de/popupsLocalizable-de.txt", "\x89\x01 no texts here");
+  for (const char* language : {"en", "de", "af"}) Localization::setLanguageCode(language);
+  EXPECT_EQ(Localization::getLocalizedString("plain"), "[NULL]");
+  EXPECT_THAT(errors,
+              ::testing::ElementsAre("Localization/en/popupsLocalizable-en.txt is missing or garbled",
+                                     "Localization/de/popupsLocalizable-de.txt is missing or garbled"));
 }
 
 }  // namespace

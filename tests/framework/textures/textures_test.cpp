@@ -26,6 +26,38 @@ TEST_F(TexturesTest, TheSharpVariantIsForScreensAbove768AndMayBeMissing) {
   EXPECT_THAT(infos, ::testing::ElementsAre("Images/Atlas/Plain@2x Load Error text"));
 }
 
+// The plain variant stands in for a sharper one that is damaged, and each damaged file is told of once.
+TEST_F(TexturesTest, AnImageThatIsGarbledOrOfTheWrongSizeCountsAsMissing) {
+  Write("Images/Tables/Sized.json", R"({"images": [], "pictures": {"": [64, 64], "@2x": [128, 128]}})");
+  WriteImage("Images/Placeholders/Sized", 4, 4);
+  const struct {
+    std::string path;
+    std::string sharp;  // what stands in the sharper variant's file
+    std::string error;
+  } cases[] = {{kAtlasFolder + "/Sized", "small", " is 64x64 pixels, where its table says 128x128"},
+               {kBackgroundFolder + "/Tiny", "tiny", " is only 8x32 pixels"},
+               {kBackgroundFolder + "/Garbled", "no picture", " is missing or garbled"},
+               {kBackgroundFolder + "/Gone", "", " is missing or garbled"}};
+  SetScreen(1100, 769);
+  for (const auto& [path, sharp, error] : cases) {
+    WriteImage(path);
+    if (sharp == "small") WriteImage(path + kSharpSuffix);
+    if (sharp == "tiny") WriteImage(path + kSharpSuffix, 8, 32);
+    if (sharp == "no picture") Write(path + kSharpSuffix + ".png", sharp);
+    for (int time = 0; time < 2; ++time) {
+      const auto texture = Registry::LoadTextureForScreen(path);
+      ASSERT_TRUE(texture) << path;
+      EXPECT_EQ(texture->Width(), 64) << path;
+    }
+    EXPECT_THAT(errors, ::testing::ElementsAre(path + kSharpSuffix + ".png" + error));
+    errors.clear();
+  }
+  Write(kAtlasFolder + "/Sized.png", "no picture");
+  Registry::removeAllTextures();
+  EXPECT_FALSE(Registry::LoadTexture("Sized", kAtlasFolder));
+  EXPECT_THAT(errors, ::testing::ElementsAre("Images/Atlas/Sized.png is missing or garbled"));
+}
+
 TEST_F(TexturesTest, SpritesShareAMaterialAndSkeletonsOwnTheirs) {
   WriteImage("Images/Atlas/Test@2x");
   SceneObject& root = NewSquare();
