@@ -44,6 +44,7 @@ WindowPlatform::WindowPlatform(const Options& options) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   screen_ = std::make_unique<Screen>(options.title, options.size,
                                      options.fullscreen ? Screen::Mode::Fullscreen : Screen::Mode::Window);
+  LogInfo("Drawing with " + screen_->Driver());
   // Nothing is typed, so no input method should take keys or show a keyboard.
   SDL_StopTextInput();
 

@@ -8,12 +8,28 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 
 namespace {
 
 volatile std::sig_atomic_t askedToEnd = 0;
+
+// The game's render drivers, in the game's order of preference.
+constexpr const char* kRenderDrivers[] = {"opengles2", "opengl"};
+
+SDL_Renderer* OpenRenderer(SDL_Window* window) {
+  for (const char* wanted : kRenderDrivers) {
+    for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
+      SDL_RendererInfo info;
+      if (SDL_GetRenderDriverInfo(index, &info) != 0 || std::strcmp(info.name, wanted) != 0) continue;
+      if (SDL_Renderer* renderer = SDL_CreateRenderer(window, index, SDL_RENDERER_PRESENTVSYNC))
+        return renderer;
+    }
+  }
+  return nullptr;
+}
 
 bool ParseSize(const char* text, int& width, int& height) {
   return text && std::sscanf(text, "%dx%d", &width, &height) == 2 && width > 0 && height > 0;
@@ -32,7 +48,6 @@ int main(int argc, char** argv) {
   }
   for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { askedToEnd = 1; });
 
-  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengl", SDL_HINT_OVERRIDE);
   SDL_SetHintWithPriority(SDL_HINT_RENDER_SCALE_QUALITY, "linear", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -43,7 +58,7 @@ int main(int argc, char** argv) {
   SDL_Window* window =
       SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
+  SDL_Renderer* renderer = window ? OpenRenderer(window) : nullptr;
   if (!renderer) {
     std::fprintf(stderr, "floor: %s\n", SDL_GetError());
     return EXIT_FAILURE;
