@@ -76,6 +76,8 @@ void WindowPlatform::Run(Engine& engine) {
     for (int steps = timer.TakeDueSteps(StepTimer::Clock::now()); steps > 0; --steps) engine.Step();
     screen_->Paint(engine.Draw(), PlaceView(device_.screen, screen_->Size()));
     screen_->Present();
+    // Opening the sound device would hold the first picture back.
+    speaker_->Open();
     std::this_thread::sleep_until(timer.NextStep());
   }
 }
