@@ -1,10 +1,11 @@
 // Preloaded into a program that draws through SDL's renderer, this notes when its first picture is shown: the
 // first frame presented that is not plain black. It reads a few rows of each frame before it is presented,
 // until one holds a pixel brighter than black, and then writes, once, the monotonic clock's time after that
-// present, the seconds since the process started, and the frame's number. It writes to the file named by
-// FIRST_PICTURE_FILE, or else to the standard error.
+// present, the seconds since the process started, the CPU seconds that all its threads had used by then, and
+// the frame's number. It writes to the file named by FIRST_PICTURE_FILE, or else to the standard error.
 #include <SDL.h>
 #include <dlfcn.h>
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -68,11 +69,20 @@ bool ShowsAPicture(SDL_Renderer* renderer) {
   return false;
 }
 
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& time) {
+    return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6;
+  };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 void Report(double shown) {
   const double sinceStart = Seconds(CLOCK_BOOTTIME) - StartSinceBoot();
-  char line[160];
-  std::snprintf(line, sizeof line, "first-picture monotonic=%.6f since-start=%.3f frame=%ld\n", shown,
-                sinceStart, frames);
+  char line[200];
+  std::snprintf(line, sizeof line, "first-picture monotonic=%.6f since-start=%.3f cpu=%.4f frame=%ld\n",
+                shown, sinceStart, CpuSeconds(), frames);
   const char* name = std::getenv("FIRST_PICTURE_FILE");
   std::FILE* out = name && *name ? std::fopen(name, "w") : nullptr;
   std::fputs(line, out ? out : stderr);
