@@ -1,5 +1,9 @@
 #include "app/game.h"
 
+#include <fstream>
+#include <sstream>
+#include <vector>
+
 #include "engine/scene.h"
 #include "framework/boot/game_list.h"
 #include "framework/config/config_main.h"
@@ -14,8 +18,26 @@
 
 namespace pip {
 
-void StartGame() {
+TitleCardAtlas DecodeTitleCardAtlas(const std::filesystem::path& resources, bool tallScreen,
+                                    const std::function<std::optional<Image>(std::string_view)>& decode) {
+  const std::string plain = kAtlasFolder + "/" + std::string(kTitleCardAtlas);
+  // The registry falls back on the plain variant where the sharper one is missing, and so does this.
+  for (const std::string& path : tallScreen ? std::vector{plain + kSharpSuffix, plain} : std::vector{plain}) {
+    std::ifstream file(resources / (path + ".png"), std::ios::binary);
+    if (!file) continue;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return {path, tallScreen, decode(bytes.view())};
+  }
+  return {};
+}
+
+void StartGame(TitleCardAtlas titleCard) {
   SpriteTexturesController::DressTemplatePictures();
+  if (titleCard.image && titleCard.forTallScreen == SpriteTexturesController::IsScreenTall()) {
+    Resource decoded{.decoded = std::move(titleCard.image)};
+    SpriteTexturesController::SaveTexture(titleCard.path, decoded);
+  }
   scenes::Register(kFirstScene, BuildFirstScene);
   scenes::Register(kMainMenuScene, BuildMainMenuScene);
   scenes::Register(kLoadingScene, BuildLoadingScene);

@@ -3,6 +3,7 @@
 #include <cxxopts.hpp>
 
 #include <cstdlib>
+#include <future>
 #include <iostream>
 #include <random>
 #include <stdexcept>
@@ -10,7 +11,9 @@
 #include "app/game.h"
 #include "engine/engine.h"
 #include "framework/config/settings.h"
+#include "framework/textures/sprite_textures_controller.h"
 #include "platform/environment.h"
+#include "platform/image_file.h"
 #include "platform/view.h"
 #include "platform/window_platform.h"
 
@@ -38,9 +41,15 @@ void Play(int argc, char** argv) {
   const auto resources = FindResourceFolder();
   if (!resources) throw std::runtime_error("no resource folder beside the program or in ../share/doctor-pip");
 
-  WindowPlatform platform({kSettings.title, *size, given["fullscreen"].as<bool>(), *resources});
+  const bool fullscreen = given["fullscreen"].as<bool>();
+  // A full screen's size is known only once the window is open; most are taller than the plain images.
+  const bool tall = fullscreen || ViewFor(*size).y > kPlainImageHeight;
+  auto titleCard = std::async(std::launch::async, [folder = *resources, tall] {
+    return DecodeTitleCardAtlas(folder, tall, DecodePng);
+  });
+  WindowPlatform platform({kSettings.title, *size, fullscreen, *resources});
   Engine engine(platform, std::random_device()());
-  StartGame();
+  StartGame(titleCard.get());
   platform.Run(engine);
 }
 

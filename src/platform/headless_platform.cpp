@@ -27,7 +27,10 @@ struct CountedPlayback : Playback {
 HeadlessPlatform::HeadlessPlatform(Options options) : device_(std::move(options.device)) {
   device_.realTime = false;
   if (!options.draws) return;
-  screen_ = std::make_unique<Screen>("", device_.screen, Screen::Mode::Offscreen);
+  screen_ =
+      options.renderDrivers.empty()
+          ? std::make_unique<Screen>("", device_.screen, Screen::Mode::Offscreen)
+          : std::make_unique<Screen>("", device_.screen, Screen::Mode::Offscreen, options.renderDrivers);
   typesetter_ = std::make_unique<Typesetter>(device_.resourceFolder);
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform.h"
@@ -20,6 +21,8 @@ class HeadlessPlatform : public Platform {
     DeviceInfo device;
     // Without it images have a size but no pixels, and nothing can be rendered.
     bool draws = false;
+    // SDL's render drivers to draw with, the first that opens; none leaves the choice to the screen.
+    std::vector<std::string_view> renderDrivers;
   };
 
   // Throws std::runtime_error when it is to draw and there is no OpenGL.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string_view>
 
 namespace pip {
@@ -60,7 +61,6 @@ Uint32 PrepareVideo(Screen::Mode mode) {
   if (mode == Screen::Mode::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   }
-  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengl", SDL_HINT_OVERRIDE);
   SDL_SetHintWithPriority(SDL_HINT_RENDER_SCALE_QUALITY, "linear", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   return SDL_INIT_VIDEO;
@@ -74,7 +74,19 @@ bool HasDisplay() {
 
 }  // namespace
 
-Screen::Screen(const std::string& title, Vec2 size, Mode mode) : video_(PrepareVideo(mode)) {
+SDL_Renderer* OpenRenderer(SDL_Window* window, Uint32 flags, std::span<const std::string_view> drivers) {
+  for (const std::string_view wanted : drivers) {
+    for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
+      SDL_RendererInfo info;
+      if (SDL_GetRenderDriverInfo(index, &info) != 0 || info.name != wanted) continue;
+      if (SDL_Renderer* renderer = SDL_CreateRenderer(window, index, flags)) return renderer;
+    }
+  }
+  return nullptr;
+}
+
+Screen::Screen(const std::string& title, Vec2 size, Mode mode, std::span<const std::string_view> drivers)
+    : video_(PrepareVideo(mode)) {
   if (!video_.Running()) throw sdl::Failure("no display to open a window on");
   if (mode != Mode::Offscreen && !HasDisplay()) throw std::runtime_error("no display to open a window on");
 
@@ -91,13 +103,18 @@ Screen::Screen(const std::string& title, Vec2 size, Mode mode) : video_(PrepareV
   if (!window_) throw sdl::Failure("cannot open a window");
 
   SDL_Renderer* renderer =
-      SDL_CreateRenderer(window_.get(), -1, mode == Mode::Offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
+      OpenRenderer(window_.get(), mode == Mode::Offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC, drivers);
   if (!renderer) throw sdl::Failure("cannot draw with OpenGL");
   renderer_.reset(renderer, SDL_DestroyRenderer);
   if (SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend()) != 0) {
     throw sdl::Failure("cannot draw with OpenGL");
   }
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+}
+
+std::string Screen::Driver() const {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer_.get(), &info) == 0 ? info.name : "";
 }
 
 Vec2 Screen::Size() const {

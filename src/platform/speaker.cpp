@@ -14,16 +14,18 @@ void Feed(void* mixer, Uint8* buffer, int bytes) {
 
 }  // namespace
 
-Speaker::Speaker() {
+void Speaker::Open() {
+  if (audio_) return;
+  audio_.emplace(SDL_INIT_AUDIO);
   const SDL_AudioSpec format{.freq = kSampleRate,
                              .format = AUDIO_F32SYS,
                              .channels = Mixer::kChannels,
                              .samples = kBufferFrames,
                              .callback = Feed,
                              .userdata = &mixer_};
-  if (audio_.Running()) device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+  if (audio_->Running()) device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
   if (!device_) LogInfo("No sound device: playing silently");
-  SetPaused(false);
+  SetPaused(paused_);
 }
 
 Speaker::~Speaker() {
@@ -31,6 +33,7 @@ Speaker::~Speaker() {
 }
 
 void Speaker::SetPaused(bool paused) {
+  paused_ = paused;
   if (device_) SDL_PauseAudioDevice(device_, paused);
 }
 

@@ -44,6 +44,7 @@ WindowPlatform::WindowPlatform(const Options& options) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   screen_ = std::make_unique<Screen>(options.title, options.size,
                                      options.fullscreen ? Screen::Mode::Fullscreen : Screen::Mode::Window);
+  LogInfo("Drawing with " + screen_->Driver());
   // Nothing is typed, so no input method should take keys or show a keyboard.
   SDL_StopTextInput();
 
@@ -75,6 +76,8 @@ void WindowPlatform::Run(Engine& engine) {
     for (int steps = timer.TakeDueSteps(StepTimer::Clock::now()); steps > 0; --steps) engine.Step();
     screen_->Paint(engine.Draw(), PlaceView(device_.screen, screen_->Size()));
     screen_->Present();
+    // Opening the sound device would hold the first picture back.
+    speaker_->Open();
     std::this_thread::sleep_until(timer.NextStep());
   }
 }

@@ -3,12 +3,28 @@
 #include <array>
 
 #include "platform/headless_platform.h"
+#include "platform/screen.h"
 
 namespace pip {
 namespace {
 
-class RenderingTest : public ::testing::Test {
+bool SdlHasDriver(std::string_view name) {
+  for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
+    SDL_RendererInfo info;
+    if (SDL_GetRenderDriverInfo(index, &info) == 0 && info.name == name) return true;
+  }
+  return false;
+}
+
+// Each driver that the screen may draw with must give the same pixels.
+class RenderingTest : public ::testing::TestWithParam<std::string_view> {
  protected:
+  void SetUp() override {
+    if (!SdlHasDriver(GetParam())) GTEST_SKIP() << "SDL has no " << GetParam();
+    platform = std::make_unique<HeadlessPlatform>(HeadlessPlatform::Options{
+        .device = {.screen = {160, 100}}, .draws = true, .renderDrivers = {GetParam()}});
+  }
+
   // `box` is in fractions of the view, from its top left corner.
   void Add(DeviceTexture* texture, Rect box, Colour colour = {}, FilterMode filter = FilterMode::Bilinear) {
     for (const Vec2 corner : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
@@ -18,18 +34,18 @@ class RenderingTest : public ::testing::Test {
   }
 
   void ExpectPixel(int x, int y, std::array<int, 3> colour) {
-    const Image image = platform.Capture(list);
+    const Image image = platform->Capture(list);
     const std::uint8_t* pixel = &image.pixels.at(4 * (y * image.width + x));
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(pixel[i], colour[i], 4) << x << "," << y;
     EXPECT_EQ(pixel[3], 255);
   }
 
-  HeadlessPlatform platform{{.device = {.screen = {160, 100}}, .draws = true}};
+  std::unique_ptr<HeadlessPlatform> platform;
   DrawList list;
 };
 
-TEST_F(RenderingTest, BlendsBatchesBackToFrontOverBlack) {
-  const auto halfGreen = platform.MakeTexture({1, 1, {0, 128, 0, 128}});
+TEST_P(RenderingTest, BlendsBatchesBackToFrontOverBlack) {
+  const auto halfGreen = platform->MakeTexture({1, 1, {0, 128, 0, 128}});
   Add(nullptr, {0, 0, 1, 0.5}, {1, 0, 0, 1});
   Add(halfGreen.get(), {0.25, 0, 0.25, 1});
   Add(halfGreen.get(), {0.5, 0, 0.25, 1}, Colour::White(0.5));
@@ -41,13 +57,26 @@ TEST_F(RenderingTest, BlendsBatchesBackToFrontOverBlack) {
   ExpectPixel(140, 20, {127, 0, 128});
 }
 
-TEST_F(RenderingTest, FiltersEachBatchAsAskedAndLeavesNoDarkFringe) {
-  const auto edge = platform.MakeTexture({2, 1, {255, 0, 0, 255, 0, 0, 0, 0}});
+TEST_P(RenderingTest, FiltersEachBatchAsAskedAndLeavesNoDarkFringe) {
+  const auto edge = platform->MakeTexture({2, 1, {255, 0, 0, 255, 0, 0, 0, 0}});
   Add(nullptr, {0, 0, 1, 1});
   Add(edge.get(), {0, 0, 1, 0.5});
   Add(edge.get(), {0, 0.5, 1, 0.5}, {}, FilterMode::Point);
   ExpectPixel(79, 20, {255, 126, 126});
   ExpectPixel(79, 80, {255, 0, 0});
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, RenderingTest, ::testing::ValuesIn(kRenderDrivers),
+                         [](const auto& driver) { return std::string(driver.param); });
+
+TEST(Screen, DrawsWithTheFirstDriverThatOpens) {
+  const Screen preferred("", {16, 16}, Screen::Mode::Offscreen);
+  EXPECT_EQ(preferred.Driver(), SdlHasDriver(kRenderDrivers[0]) ? kRenderDrivers[0] : kRenderDrivers[1]);
+
+  constexpr std::array<std::string_view, 2> missingFirst = {"no such driver", "opengl"};
+  EXPECT_EQ(Screen("", {16, 16}, Screen::Mode::Offscreen, missingFirst).Driver(), "opengl");
+  constexpr std::array<std::string_view, 1> noneThere = {"no such driver"};
+  EXPECT_THROW(Screen("", {16, 16}, Screen::Mode::Offscreen, noneThere), std::runtime_error);
 }
 
 TEST(HeadlessPlatform, CountsTexturesAndMayGoBeforeThem) {
