@@ -9,7 +9,7 @@ namespace pip {
 
 void FirstLoader_General::OnInit() {
   PopUp_RateApp::CountLaunch();
-  // The card is the first picture, shown from the first frame on: a reveal from black would only put it off.
+  CameraFadeController::CameraFadeOut();
   Invoke(&FirstLoader_General::Loading, CameraFadeController::timeCameraFade);
 }
 

@@ -32,10 +32,7 @@ class BootTest : public FrameworkTest {
     for (const auto& entry : SpriteTexturesController::Entries()) names.push_back(entry.texture->name);
     return names;
   }
-  static float Darkness() {
-    const ScreenFade* fade = Find<ScreenFade>();
-    return fade ? fade->opacity : 0;
-  }
+  static float Darkness() { return Find<ScreenFade>()->opacity; }
   void Preload(GAME_LIST game) {
     LoadingSceneController::OnLoadingSceneControllerDone = Note("done");
     LoadingSceneController::LoadLevelTexture(game);
@@ -45,13 +42,13 @@ class BootTest : public FrameworkTest {
   }
 };
 
-TEST_F(BootTest, TheFirstSceneCountsTheLaunchShowsAtOnceDarkensAndOpensTheMenu) {
+TEST_F(BootTest, TheFirstSceneCountsTheLaunchBlinksAndOpensTheMenu) {
   NewObject("first").Add<FirstLoader_General>();
   Step();
-  EXPECT_EQ(Darkness(), 0);
+  EXPECT_GT(Darkness(), 0.9f);
   EXPECT_EQ(preferences::GetInt("UsesUntilPrompt"), 2);
   Run(0.58f);
-  EXPECT_EQ(Darkness(), 0);
+  EXPECT_LT(Darkness(), 0.1f);
   Run(0.55f);
   EXPECT_GT(Darkness(), 0.85f);
   Run(0.15f);

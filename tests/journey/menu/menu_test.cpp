@@ -121,21 +121,6 @@ TEST_F(MenuTest, AWorldCannotBeChosenBeforeItHasPoppedInNorAfterAnother) {
   EXPECT_TRUE(Reaches("Afrika"));
 }
 
-TEST_F(MenuTest, TheVeryFirstFrameShowsTheTitleCard) {
-  options.draws = true;
-  Restart();
-  scenes::Register(kFirstScene, BuildFirstScene);
-  scenes::Load(kFirstScene);
-  Step();
-  const Image frame = platform->Capture(engine->Draw());
-  ASSERT_FALSE(frame.pixels.empty());
-  int lit = 0;
-  for (std::size_t pixel = 0; pixel < frame.pixels.size(); pixel += 4) {
-    lit += std::max({frame.pixels[pixel], frame.pixels[pixel + 1], frame.pixels[pixel + 2]}) > 32;
-  }
-  EXPECT_GT(lit, frame.width * frame.height * 9 / 10);
-}
-
 TEST_F(MenuTest, TheFirstArrivalGreetsAndTheSecondAsksForARating) {
   Launch();
   Run(20);
