@@ -185,6 +185,11 @@ void SpriteTexturesController::removeTexture(const std::shared_ptr<Texture>& tex
   texturesContainer.erase(entry);
 }
 
+void SpriteTexturesController::removeAtlas(const std::string& name) {
+  const std::string path = kAtlasFolder + "/" + name;
+  for (const std::string& key : {path, path + kSharpSuffix}) removeTexture(GetLoadedTexture(key));
+}
+
 void SpriteTexturesController::removeAllTextures() {
   std::vector<std::string> kept;
   for (const char* atlas : ExceptionUnloadingTextures) kept.push_back(kAtlasFolder + "/" + atlas);

@@ -74,6 +74,8 @@ class SpriteTexturesController : public Component {
   // --- Releasing. Whatever still wears a released atlas is no longer drawn.
 
   static void removeTexture(const std::shared_ptr<Texture>& texture);
+  // Either variant of the atlas of that name.
+  static void removeAtlas(const std::string& name);
   // All but the atlases that every scene uses.
   static void removeAllTextures();
   // All but those loaded from these paths, in either variant.

@@ -253,7 +253,7 @@ void PrintTo(const Holding& holding, std::ostream* out) {
   for (const std::string& atlas : holding.atlases) *out << " " << atlas;
 }
 
-TEST_F(MenuTest, EveryVisitHoldsTheSameAtlasesAndTheTitleCardIsGone) {
+TEST_F(MenuTest, EveryVisitHoldsTheSameAtlasesAndNoneOfTheScenesBefore) {
   PopUp_RateApp::SetIsRateNotShow(true);
   const auto holding = [this] {
     Holding now{.textures = platform->LiveTextures()};
@@ -271,6 +271,7 @@ TEST_F(MenuTest, EveryVisitHoldsTheSameAtlasesAndTheTitleCardIsGone) {
   for (int visit = 2; visit <= 3; ++visit) {
     Loading_General::GoTo(GAME_LIST::Afrika);
     ASSERT_TRUE(Reaches(kLoadingScene) && Reaches("Afrika"));
+    EXPECT_THAT(holding().atlases, Not(Contains(StartsWith("Images/Atlas/Loading"))));
     ComeBack();
     later.push_back(holding());
   }
