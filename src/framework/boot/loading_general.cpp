@@ -27,7 +27,11 @@ void Loading_General::OnStart() {
   Invoke(&Loading_General::Loading, CameraFadeController::timeCameraFade);
 }
 
-void Loading_General::OnDestroy() { device::StopBusyIndicator(); }
+// Its own pictures would stay in the registry for the whole of the next scene.
+void Loading_General::OnDestroy() {
+  device::StopBusyIndicator();
+  SpriteTexturesController::removeAtlas(kLoadingAtlas);
+}
 
 void Loading_General::Loading() {
   if (sceneToLoad.empty()) sceneToLoad = kMainMenuScene;

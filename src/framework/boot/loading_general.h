@@ -8,6 +8,9 @@
 
 namespace pip {
 
+// The busy indicator's and the ride's.
+inline const std::string kLoadingAtlas = "Loading";
+
 // The Loading scene, through which every scene change after the first passes. It releases the old atlases at
 // its creation (so the scene's own pictures swap theirs at start), preloads the next scene's behind the busy
 // indicator, and lets that scene in once the screen is black.

@@ -26,6 +26,13 @@ const std::vector<std::string> filesListBg = {"MainMenu_Back"};
 }  // namespace
 
 void LoadingSceneController::LoadLevelTexture(GAME_LIST game) {
+  isLoadingDone = false;
+  auto& loader = Camera::Main().Object().Add<LoadingTexturesAsync>();
+  loader.OnLoadingTexturesAsyncDone = OnLoadingTexturesAsyncDone;
+  loader.LoadTextures(LevelTexturePaths(game));
+}
+
+std::vector<std::string> LoadingSceneController::LevelTexturePaths(GAME_LIST game) {
   std::vector<std::string> paths;
   const auto add = [&paths](const std::string& folder, const std::vector<std::string>& names) {
     for (const std::string& name : names) paths.push_back(folder + "/" + name);
@@ -37,11 +44,7 @@ void LoadingSceneController::LoadLevelTexture(GAME_LIST game) {
   add(kAtlasFolder, {"Bat", "PopUp_Main"});
   if (game != GAME_LIST::MainMenu) add(kAtlasFolder, {"Backpack", "Train", "Stars"});
   add(kBackgroundFolder, GetTextureToLoad(kBackgroundFolder, prefix));
-
-  isLoadingDone = false;
-  auto& loader = Camera::Main().Object().Add<LoadingTexturesAsync>();
-  loader.OnLoadingTexturesAsyncDone = OnLoadingTexturesAsyncDone;
-  loader.LoadTextures(paths);
+  return paths;
 }
 
 std::string LoadingSceneController::GetLevelResourcesPrefix(GAME_LIST game) {

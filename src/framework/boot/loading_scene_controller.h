@@ -18,6 +18,8 @@ class LoadingSceneController {
   // The preload completes even when atlases are missing. It ends without completing if its scene ends first.
   static void LoadLevelTexture(GAME_LIST game);
   static bool IsLoadingDone() { return isLoadingDone; }
+  // The resource paths that the preload asks for, each without its sharper variant's suffix.
+  static std::vector<std::string> LevelTexturePaths(GAME_LIST game);
 
   // What the names of a scene's own atlases contain.
   static std::string GetLevelResourcesPrefix(GAME_LIST game);

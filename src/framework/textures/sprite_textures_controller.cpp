@@ -219,10 +219,20 @@ void SpriteTexturesController::removeTexture(const std::shared_ptr<Texture>& tex
   texturesContainer.erase(entry);
 }
 
+void SpriteTexturesController::removeAtlas(const std::string& name) {
+  const std::string path = kAtlasFolder + "/" + name;
+  for (const std::string& key : {path, path + kSharpSuffix}) removeTexture(GetLoadedTexture(key));
+}
+
 void SpriteTexturesController::removeAllTextures() {
+  std::vector<std::string> kept;
+  for (const char* atlas : ExceptionUnloadingTextures) kept.push_back(kAtlasFolder + "/" + atlas);
+  removeTexturesOtherThan(kept);
+}
+
+void SpriteTexturesController::removeTexturesOtherThan(const std::vector<std::string>& paths) {
   for (const TexturesContainer& entry : std::vector(texturesContainer)) {
-    const bool stays = std::ranges::any_of(ExceptionUnloadingTextures, [&entry](const char* atlas) {
-      const std::string path = kAtlasFolder + "/" + atlas;
+    const bool stays = std::ranges::any_of(paths, [&entry](const std::string& path) {
       return entry.name == path || entry.name == path + kSharpSuffix;
     });
     if (!stays) removeTexture(entry.texture);

@@ -78,8 +78,12 @@ class SpriteTexturesController : public Component {
   // --- Releasing. Whatever still wears a released atlas is no longer drawn.
 
   static void removeTexture(const std::shared_ptr<Texture>& texture);
+  // Either variant of the atlas of that name.
+  static void removeAtlas(const std::string& name);
   // All but the atlases that every scene uses.
   static void removeAllTextures();
+  // All but those loaded from these paths, in either variant.
+  static void removeTexturesOtherThan(const std::vector<std::string>& paths);
 
   // For a device that loses its textures while paused: when the pause ends, loads them all again.
   static void WP8UpdateAllTexturesAndMaterials(bool pause);

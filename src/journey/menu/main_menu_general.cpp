@@ -7,6 +7,7 @@
 #include "engine/tween.h"
 #include "framework/audio/play.h"
 #include "framework/boot/loading_general.h"
+#include "framework/boot/loading_scene_controller.h"
 #include "framework/config/config_main.h"
 #include "framework/config/settings.h"
 #include "framework/effects/camera_fade_controller.h"
@@ -57,6 +58,9 @@ VOICE_TYPE FlyVoice(GAME_LIST world) {
 void MainMenu_General::OnCreate() { SpriteTexturesController::ChangeAllTexturesInScene(); }
 
 void MainMenu_General::OnStart() {
+  // The title card, or the Loading scene's own pictures, are no longer on the screen.
+  SpriteTexturesController::removeTexturesOtherThan(
+      LoadingSceneController::LevelTexturePaths(GAME_LIST::MainMenu));
   LogInfo("MainMenu size: " + std::to_string(SpriteTexturesController::GetLoadTextureSize()) + " Mb");
   SetWingSound(true);
   CameraFadeController::CameraFadeOut();

@@ -8,6 +8,7 @@
 #include "framework/boot/loading_general.h"
 #include "framework/config/config_main.h"
 #include "framework/config/settings.h"
+#include "framework/textures/sprite_textures_controller.h"
 #include "framework/ui/popup_parent_lock.h"
 #include "framework/ui/popup_rate_app.h"
 #include "journey/hero/bat_controller.h"
@@ -21,8 +22,10 @@ namespace pip {
 namespace {
 
 using Type = MainMenu_Buttons::MENU_BUTTONS_TYPE;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::SizeIs;
 using ::testing::StartsWith;
 
@@ -236,6 +239,44 @@ TEST_F(MenuTest, TheDeviceMakersEditionHasOnlyWorldsAndNeverAsksForARating) {
   ComeBack();
   EXPECT_FALSE(PopUp_Controller::isPopUpOpen);
   EXPECT_THAT(FindAll<MainMenu_Buttons>(), SizeIs(4));
+}
+
+// What the menu holds, by the registry's keys and the textures alive.
+struct Holding {
+  std::vector<std::string> atlases;
+  int textures = 0;
+  bool operator==(const Holding&) const = default;
+};
+
+void PrintTo(const Holding& holding, std::ostream* out) {
+  *out << holding.textures << " textures;";
+  for (const std::string& atlas : holding.atlases) *out << " " << atlas;
+}
+
+TEST_F(MenuTest, EveryVisitHoldsTheSameAtlasesAndNoneOfTheScenesBefore) {
+  PopUp_RateApp::SetIsRateNotShow(true);
+  const auto holding = [this] {
+    Holding now{.textures = platform->LiveTextures()};
+    for (const TexturesContainer& entry : SpriteTexturesController::Entries())
+      now.atlases.push_back(entry.name);
+    std::ranges::sort(now.atlases);
+    return now;
+  };
+  LaunchAndSettle();
+  const Holding first = holding();
+  EXPECT_THAT(first.atlases, Not(Contains(StartsWith("Images/Atlas/TitleCard"))));
+  EXPECT_THAT(first.atlases, Contains("Images/Bg/MainMenu_Back@2x"));
+  // The tiny placeholders of the atlases that the Loading scene named stay for good.
+  std::vector<Holding> later;
+  for (int visit = 2; visit <= 3; ++visit) {
+    Loading_General::GoTo(GAME_LIST::Afrika);
+    ASSERT_TRUE(Reaches(kLoadingScene) && Reaches("Afrika"));
+    EXPECT_THAT(holding().atlases, Not(Contains(StartsWith("Images/Atlas/Loading"))));
+    ComeBack();
+    later.push_back(holding());
+  }
+  EXPECT_EQ(later[0].atlases, first.atlases);
+  EXPECT_EQ(later[1], later[0]);
 }
 
 class MenuLayoutTest : public MenuTest, public ::testing::WithParamInterface<Vec2> {};
