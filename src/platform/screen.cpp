@@ -74,6 +74,24 @@ Uint32 PrepareVideo(Screen::Mode mode) {
   return SDL_INIT_VIDEO;
 }
 
+// Whether the buffer that is painted still holds the last frame after a present, so that a frame may be
+// painted only where it changed. Two shades of near black are painted and presented, and each is read back.
+bool KeepsFramesOverPresents(SDL_Renderer* renderer) {
+  bool keeps = true;
+  for (const Uint8 shade : {1, 2}) {
+    SDL_SetRenderDrawColor(renderer, shade, shade, shade, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint8 pixel[kBytesPerPixel] = {};
+    keeps = keeps &&
+            SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, pixel, kBytesPerPixel) == 0 &&
+            pixel[0] == shade;
+  }
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  return keeps;
+}
+
 // Without a display SDL falls back on drivers that show nothing.
 bool HasDisplay() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -106,6 +124,8 @@ Screen::Screen(const std::string& title, Vec2 size, Mode mode) : video_(PrepareV
     throw sdl::Failure("cannot draw with OpenGL");
   }
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  // Offscreen, nothing is ever presented.
+  keepsFrames_ = mode == Mode::Offscreen || KeepsFramesOverPresents(renderer);
 }
 
 Vec2 Screen::Size() const {
@@ -163,9 +183,24 @@ bool Screen::Paint(const DrawList& list, const Rect& view) {
   const SDL_Rect viewport{static_cast<int>(view.x), static_cast<int>(view.y), static_cast<int>(view.width),
                           static_cast<int>(view.height)};
   SDL_RenderSetViewport(renderer, &viewport);
-  SDL_RenderClear(renderer);
-  if (plan_.held > 0) SDL_RenderCopy(renderer, picture_.get(), nullptr, nullptr);
-  PaintQuads(list, plan_.held, static_cast<int>(quads_.size()));
+  const auto paint = [&](const SDL_Rect* part) {
+    if (plan_.held > 0) SDL_RenderCopy(renderer, picture_.get(), part, part);
+    PaintQuads(list, plan_.held, static_cast<int>(quads_.size()));
+  };
+  if (plan_.changed.empty() || !keepsFrames_) {
+    SDL_RenderClear(renderer);
+    paint(nullptr);
+  } else {
+    // The rest of the view still shows the last frame, which is the same there.
+    for (const Rect& box : plan_.changed) {
+      const SDL_Rect part{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
+                          static_cast<int>(box.height)};
+      SDL_RenderSetClipRect(renderer, &part);
+      SDL_RenderFillRect(renderer, &part);
+      paint(&part);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+  }
   // SDL measures fingers against the viewport, and they are wanted against the window.
   SDL_RenderSetViewport(renderer, nullptr);
   painted_ = true;

@@ -26,8 +26,9 @@ class Screen {
   std::unique_ptr<DeviceTexture> MakeTexture(const Image& image);
 
   // Paints into `view`, in pixels from the top left corner, and leaves the rest black. The quads at the back
-  // that stand still come from a picture of their own. A frame that is the last one again is not painted, and
-  // then it gives false.
+  // that stand still come from a picture of their own, and where the screen keeps its frames over a present,
+  // only what changed is painted anew. A frame that is the last one again is not painted, and then it gives
+  // false.
   bool Paint(const DrawList& list, const Rect& view);
   const StillBackground::Plan& LastPlan() const { return plan_; }
   // The window has lost its picture, as when it is uncovered: the next frame is painted whatever it shows.
@@ -52,8 +53,9 @@ class Screen {
   std::vector<PaintedQuad> quads_;
   StillBackground still_;
   StillBackground::Plan plan_;
-  sdl::Texture picture_;  // goes before the renderer
-  bool painted_ = false;  // since the last present
+  sdl::Texture picture_;      // goes before the renderer
+  bool painted_ = false;      // since the last present
+  bool keepsFrames_ = false;  // a present leaves the frame where the next is painted
 };
 
 }  // namespace pip

@@ -34,10 +34,18 @@ class StillBackground {
   // A picture costs a copy of the whole view, so it must hold at least about as much as that.
   static constexpr float kLeastCover = 0.9f;
 
+  // Boxes that changed are gathered into at most this many, and a frame that changed over more than this
+  // share of the view is painted whole.
+  static constexpr int kMostBoxes = 8;
+  static constexpr float kMostChanged = 0.6f;
+
   struct Plan {
     bool unchanged = false;  // the frame is the last one again, and need not be painted
     int held = 0;            // the first quads of the frame, which come from the picture
     int paintFrom = 0;       // the picture gets quads [paintFrom, held) first; from 0 it is cleared
+    // Where the frame differs from the last one, in whole pixels of the view from its top left corner. Empty
+    // when the frame is to be painted whole.
+    std::vector<Rect> changed;
     bool PaintsPicture() const { return paintFrom < held; }
   };
 

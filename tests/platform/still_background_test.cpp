@@ -112,6 +112,32 @@ TEST_F(StillBackgroundTest, HoldsMoreWhenMoreSettlesAndNothingTooSmallToPayForTh
   }
 }
 
+TEST_F(StillBackgroundTest, NamesOnlyThePixelsThatChangedAndTheWholeViewAfterMuchChange) {
+  const auto covers = [](const std::vector<Rect>& boxes, Rect pixels) {
+    return std::ranges::any_of(boxes, [&](const Rect& box) {
+      return box.x <= pixels.x && box.y <= pixels.y && box.x + box.width >= pixels.x + pixels.width &&
+             box.y + box.height >= pixels.y + pixels.height;
+    });
+  };
+  EXPECT_TRUE(still.Next(Scene(10), kView).changed.empty());
+  // The bat goes from 16 to 17.6 pixels across, 20 to 30 down, and 16 wide.
+  const auto moved = still.Next(Scene(11), kView).changed;
+  EXPECT_TRUE(covers(moved, {16, 20, 17.6f, 10})) << moved.size();
+  float area = 0;
+  for (const Rect& box : moved) area += box.width * box.height;
+  EXPECT_LT(area, 30 * 20);
+
+  // A quad that comes, and then goes, changes where it lies.
+  auto more = Scene(11);
+  more.push_back(Quad({0.5f, 0.5f, 0.25f, 0.25f}));
+  EXPECT_TRUE(covers(still.Next(more, kView).changed, {80, 50, 40, 25}));
+  EXPECT_TRUE(covers(still.Next(Scene(11), kView).changed, {80, 50, 40, 25}));
+
+  auto shifted = Scene(11);
+  shifted[0].corners[0].uv.x = 0.5f;
+  EXPECT_TRUE(still.Next(shifted, kView).changed.empty());
+}
+
 // Paints a scene whose back stands still behind a bat that flies on, until the back comes from the picture.
 class StillPaintingTest : public ::testing::Test {
  protected:
@@ -163,6 +189,7 @@ TEST_F(StillPaintingTest, GivesTheSamePixelsFromThePictureAsPaintedStraight) {
   EXPECT_TRUE(screen.Paint(Frame(screen, last), view));
   EXPECT_EQ(screen.LastPlan().held, 2);
   EXPECT_FALSE(screen.LastPlan().PaintsPicture());
+  EXPECT_FALSE(screen.LastPlan().changed.empty());
   EXPECT_EQ(screen.ReadPixels().pixels, expected.pixels);
 
   // The same frame again is left as it stands.
