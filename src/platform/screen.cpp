@@ -196,7 +196,8 @@ bool Screen::Paint(const DrawList& list, const Rect& view) {
       const SDL_Rect part{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
                           static_cast<int>(box.height)};
       SDL_RenderSetClipRect(renderer, &part);
-      SDL_RenderFillRect(renderer, &part);
+      // The picture's part covers it, opaque.
+      if (plan_.held == 0) SDL_RenderFillRect(renderer, &part);
       paint(&part);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
