@@ -126,6 +126,15 @@ Screen::Screen(const std::string& title, Vec2 size, Mode mode) : video_(PrepareV
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
   // Offscreen, nothing is ever presented.
   keepsFrames_ = mode == Mode::Offscreen || KeepsFramesOverPresents(renderer);
+  triedAt_ = mode == Mode::Offscreen ? Vec2{} : Size();
+}
+
+void Screen::Repaint() {
+  still_.Forget();
+  if (triedAt_ != Vec2{} && Size() != triedAt_) {
+    triedAt_ = Size();
+    keepsFrames_ = KeepsFramesOverPresents(renderer_.get());
+  }
 }
 
 Vec2 Screen::Size() const {

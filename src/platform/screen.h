@@ -32,7 +32,8 @@ class Screen {
   bool Paint(const DrawList& list, const Rect& view);
   const StillBackground::Plan& LastPlan() const { return plan_; }
   // The window has lost its picture, as when it is uncovered: the next frame is painted whatever it shows.
-  void Repaint() { still_.Forget(); }
+  // A window of another size, as in fullscreen, may also present in another way, which is tried again.
+  void Repaint();
   // Shows what was painted since the last time, if anything.
   void Present();
   // Waits until all painting is done.
@@ -56,6 +57,7 @@ class Screen {
   sdl::Texture picture_;      // goes before the renderer
   bool painted_ = false;      // since the last present
   bool keepsFrames_ = false;  // a present leaves the frame where the next is painted
+  Vec2 triedAt_;              // the window's size when that was tried
 };
 
 }  // namespace pip
