@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 
 namespace pip {
 namespace {
@@ -29,7 +31,10 @@ SDL_Color Premultiplied(Colour colour) {
 class ScreenTexture : public DeviceTexture {
  public:
   ScreenTexture(SDL_Texture* texture, std::weak_ptr<SDL_Renderer> renderer)
-      : texture_(texture), renderer_(std::move(renderer)) {}
+      : texture_(texture), renderer_(std::move(renderer)) {
+    static std::uint64_t made = 0;
+    serial_ = ++made;
+  }
   // A renderer that went first has taken its textures with it.
   ~ScreenTexture() override {
     if (!renderer_.expired()) SDL_DestroyTexture(texture_);
@@ -49,9 +54,12 @@ class ScreenTexture : public DeviceTexture {
     }
     return texture_;
   }
+  // A new texture may come where an old one was, and it must not pass for it.
+  std::uint64_t Serial() const { return serial_; }
 
  private:
   SDL_Texture* texture_;
+  std::uint64_t serial_;
   std::weak_ptr<SDL_Renderer> renderer_;
   FilterMode filter_ = FilterMode::Bilinear;
 };
@@ -64,6 +72,24 @@ Uint32 PrepareVideo(Screen::Mode mode) {
   SDL_SetHintWithPriority(SDL_HINT_RENDER_SCALE_QUALITY, "linear", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   return SDL_INIT_VIDEO;
+}
+
+// Whether the buffer that is painted still holds the last frame after a present, so that a frame may be
+// painted only where it changed. Two shades of near black are painted and presented, and each is read back.
+bool KeepsFramesOverPresents(SDL_Renderer* renderer) {
+  bool keeps = true;
+  for (const Uint8 shade : {1, 2}) {
+    SDL_SetRenderDrawColor(renderer, shade, shade, shade, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint8 pixel[kBytesPerPixel] = {};
+    keeps = keeps &&
+            SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, pixel, kBytesPerPixel) == 0 &&
+            pixel[0] == shade;
+  }
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  return keeps;
 }
 
 // Without a display SDL falls back on drivers that show nothing.
@@ -110,6 +136,17 @@ Screen::Screen(const std::string& title, Vec2 size, Mode mode, std::span<const s
     throw sdl::Failure("cannot draw with OpenGL");
   }
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  // Offscreen, nothing is ever presented.
+  keepsFrames_ = mode == Mode::Offscreen || KeepsFramesOverPresents(renderer);
+  triedAt_ = mode == Mode::Offscreen ? Vec2{} : Size();
+}
+
+void Screen::Repaint() {
+  still_.Forget();
+  if (triedAt_ != Vec2{} && Size() != triedAt_) {
+    triedAt_ = Size();
+    keepsFrames_ = KeepsFramesOverPresents(renderer_.get());
+  }
 }
 
 std::string Screen::Driver() const {
@@ -137,8 +174,9 @@ std::unique_ptr<DeviceTexture> Screen::MakeTexture(const Image& image) {
   return owner;
 }
 
-void Screen::Paint(const DrawList& list, const Rect& view) {
+bool Screen::Paint(const DrawList& list, const Rect& view) {
   vertices_.clear();
+  quads_.clear();
   for (const Vertex& vertex : list.vertices) {
     const Vec2 pixel = vertex.position * view.Size();
     vertices_.push_back({{pixel.x, pixel.y}, Premultiplied(vertex.colour), {vertex.uv.x, vertex.uv.y}});
@@ -146,24 +184,91 @@ void Screen::Paint(const DrawList& list, const Rect& view) {
   for (std::size_t quad = indices_.size() / kIndicesPerQuad; quad < vertices_.size() / 4; ++quad) {
     for (const int corner : kQuadAsTriangles) indices_.push_back(static_cast<int>(quad) * 4 + corner);
   }
+  const Vertex* corners = list.vertices.data();
+  for (const DrawList::Batch& batch : list.batches) {
+    const std::uint64_t texture = batch.texture ? static_cast<ScreenTexture*>(batch.texture)->Serial() : 0;
+    for (int quad = 0; quad < batch.quads; ++quad, corners += 4) {
+      quads_.push_back({{corners[0], corners[1], corners[2], corners[3]}, texture, batch.filter});
+    }
+  }
+
+  plan_ = still_.Next(quads_, view.Size());
+  if (plan_.unchanged) return false;
+  if (plan_.PaintsPicture() && !PreparePicture(view.Size())) {
+    still_.GoWithoutPicture();
+    plan_ = {};
+  }
+  SDL_Renderer* renderer = renderer_.get();
+  if (plan_.PaintsPicture()) {
+    SDL_SetRenderTarget(renderer, picture_.get());
+    if (plan_.paintFrom == 0) SDL_RenderClear(renderer);
+    PaintQuads(list, plan_.paintFrom, plan_.held);
+    SDL_SetRenderTarget(renderer, nullptr);
+  }
 
   const SDL_Rect viewport{static_cast<int>(view.x), static_cast<int>(view.y), static_cast<int>(view.width),
                           static_cast<int>(view.height)};
-  SDL_RenderSetViewport(renderer_.get(), &viewport);
-  SDL_RenderClear(renderer_.get());
-  const SDL_Vertex* next = vertices_.data();
-  for (const DrawList::Batch& batch : list.batches) {
-    SDL_Texture* texture =
-        batch.texture ? static_cast<ScreenTexture*>(batch.texture)->With(batch.filter) : nullptr;
-    SDL_RenderGeometry(renderer_.get(), texture, next, batch.quads * 4, indices_.data(),
-                       batch.quads * kIndicesPerQuad);
-    next += batch.quads * 4;
+  SDL_RenderSetViewport(renderer, &viewport);
+  const auto paint = [&](const SDL_Rect* part) {
+    if (plan_.held > 0) SDL_RenderCopy(renderer, picture_.get(), part, part);
+    PaintQuads(list, plan_.held, static_cast<int>(quads_.size()));
+  };
+  if (plan_.changed.empty() || !keepsFrames_) {
+    SDL_RenderClear(renderer);
+    paint(nullptr);
+  } else {
+    // The rest of the view still shows the last frame, which is the same there.
+    for (const Rect& box : plan_.changed) {
+      const SDL_Rect part{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
+                          static_cast<int>(box.height)};
+      SDL_RenderSetClipRect(renderer, &part);
+      // The picture's part covers it, opaque.
+      if (plan_.held == 0) SDL_RenderFillRect(renderer, &part);
+      paint(&part);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
   }
   // SDL measures fingers against the viewport, and they are wanted against the window.
-  SDL_RenderSetViewport(renderer_.get(), nullptr);
+  SDL_RenderSetViewport(renderer, nullptr);
+  painted_ = true;
+  return true;
 }
 
-void Screen::Present() { SDL_RenderPresent(renderer_.get()); }
+void Screen::PaintQuads(const DrawList& list, int from, int to) {
+  int first = 0;  // of the batch
+  for (const DrawList::Batch& batch : list.batches) {
+    const int begin = std::max(from, first);
+    const int end = std::min(to, first + batch.quads);
+    first += batch.quads;
+    if (begin >= end) continue;
+    SDL_Texture* texture =
+        batch.texture ? static_cast<ScreenTexture*>(batch.texture)->With(batch.filter) : nullptr;
+    SDL_RenderGeometry(renderer_.get(), texture, &vertices_[begin * 4], (end - begin) * 4, indices_.data(),
+                       (end - begin) * kIndicesPerQuad);
+  }
+}
+
+bool Screen::PreparePicture(Vec2 size) {
+  const int width = static_cast<int>(size.x);
+  const int height = static_cast<int>(size.y);
+  int oldWidth = 0;
+  int oldHeight = 0;
+  if (picture_ && SDL_QueryTexture(picture_.get(), nullptr, nullptr, &oldWidth, &oldHeight) == 0 &&
+      oldWidth == width && oldHeight == height) {
+    return true;
+  }
+  picture_.reset(
+      SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+  if (!picture_) return false;
+  // It is copied pixel for pixel, and its black is opaque.
+  SDL_SetTextureBlendMode(picture_.get(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(picture_.get(), SDL_ScaleModeNearest);
+  return true;
+}
+
+void Screen::Present() {
+  if (std::exchange(painted_, false)) SDL_RenderPresent(renderer_.get());
+}
 
 void Screen::Finish() {
   const SDL_Rect corner{0, 0, 1, 1};

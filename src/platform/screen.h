@@ -9,6 +9,7 @@
 
 #include "engine/platform.h"
 #include "platform/sdl.h"
+#include "platform/still_background.h"
 
 namespace pip {
 
@@ -38,8 +39,16 @@ class Screen {
   // None when the device cannot hold it. A texture may outlive the screen.
   std::unique_ptr<DeviceTexture> MakeTexture(const Image& image);
 
-  // Paints into `view`, in pixels from the top left corner, and leaves the rest black.
-  void Paint(const DrawList& list, const Rect& view);
+  // Paints into `view`, in pixels from the top left corner, and leaves the rest black. The quads at the back
+  // that stand still come from a picture of their own, and where the screen keeps its frames over a present,
+  // only what changed is painted anew. A frame that is the last one again is not painted, and then it gives
+  // false.
+  bool Paint(const DrawList& list, const Rect& view);
+  const StillBackground::Plan& LastPlan() const { return plan_; }
+  // The window has lost its picture, as when it is uncovered: the next frame is painted whatever it shows.
+  // A window of another size, as in fullscreen, may also present in another way, which is tried again.
+  void Repaint();
+  // Shows what was painted since the last time, if anything.
   void Present();
   // Waits until all painting is done.
   void Finish();
@@ -49,8 +58,20 @@ class Screen {
   sdl::Subsystem video_;
   sdl::Window window_;
   std::shared_ptr<SDL_Renderer> renderer_;
+  // Paints the frame's quads [from, to).
+  void PaintQuads(const DrawList& list, int from, int to);
+  // False when the renderer cannot paint into a texture of that size.
+  bool PreparePicture(Vec2 size);
+
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::vector<PaintedQuad> quads_;
+  StillBackground still_;
+  StillBackground::Plan plan_;
+  sdl::Texture picture_;      // goes before the renderer
+  bool painted_ = false;      // since the last present
+  bool keepsFrames_ = false;  // a present leaves the frame where the next is painted
+  Vec2 triedAt_;              // the window's size when that was tried
 };
 
 }  // namespace pip

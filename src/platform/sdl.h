@@ -19,6 +19,7 @@ using Owned = std::unique_ptr<T, Deleter<Free>>;
 
 using Window = Owned<SDL_Window, SDL_DestroyWindow>;
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;
 
 // What went wrong, with SDL's reason.
 inline std::runtime_error Failure(const std::string& what) {

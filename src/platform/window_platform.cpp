@@ -20,6 +20,21 @@ namespace {
 
 constexpr int kRestMilliseconds = 100;
 
+// After these the window, or the textures that the screen paints into, may no longer hold the last frame.
+bool LosesPicture(const SDL_Event& event) {
+  if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) return true;
+  if (event.type != SDL_WINDOWEVENT) return false;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      return true;
+    default:
+      return false;
+  }
+}
+
 std::atomic<bool> askedToEnd = false;
 std::atomic<bool> windowIsOpen = false;
 
@@ -73,11 +88,15 @@ void WindowPlatform::Run(Engine& engine) {
       timer = StepTimer(StepTimer::Clock::now());
       continue;
     }
-    for (int steps = timer.TakeDueSteps(StepTimer::Clock::now()); steps > 0; --steps) engine.Step();
-    screen_->Paint(engine.Draw(), PlaceView(device_.screen, screen_->Size()));
-    screen_->Present();
-    // Opening the sound device would hold the first picture back.
-    speaker_->Open();
+    // A frame is drawn only after a step, whether or not the display waits for its refresh, and one that
+    // shows nothing new is not drawn at all.
+    const int steps = timer.TakeDueSteps(StepTimer::Clock::now());
+    for (int step = 0; step < steps; ++step) engine.Step();
+    if (steps > 0 && screen_->Paint(engine.Draw(), PlaceView(device_.screen, screen_->Size()))) {
+      screen_->Present();
+      // Opening the sound device would hold the first picture back.
+      speaker_->Open();
+    }
     std::this_thread::sleep_until(timer.NextStep());
   }
 }
@@ -89,6 +108,7 @@ bool WindowPlatform::PumpEvents() {
     SDL_GetWindowSize(screen_->Window(), &width, &height);
     input_->Read(event, Vec2(width, height));
     if (event.type == SDL_QUIT) closed_ = true;
+    if (LosesPicture(event)) screen_->Repaint();
   }
   return !closed_ && !askedToEnd;
 }
