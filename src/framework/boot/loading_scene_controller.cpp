@@ -18,7 +18,7 @@ const std::vector<std::string> filesListAtlas = {
     "Sea_Aditional", "Sea_Animals_Fish", "Sea_Animals_Jellyfish", "Sea_Animals_Lemur",
     "Sea_Animals_Tortoise", "Sea_LandScape", "Sea_LandScapeDecoration",
     "Winter_Aditional", "Winter_Animals_Ant", "Winter_Animals_Bear", "Winter_Animals_Fox",
-    "Winter_Animals_Yak", "Winter_Foods", "Winter_LandScape", "Winter_LandScapeDecoration",
+    "Winter_Animals_Yak", "Winter_LandScape", "Winter_LandScapeDecoration",
     "MainMenu_General", "Bat", "GameButtons_Atlas", "Stars", "Train", "Backpack"};
 // clang-format on
 const std::vector<std::string> filesListBg = {"MainMenu_Back"};

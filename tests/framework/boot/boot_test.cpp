@@ -18,8 +18,8 @@ class BootTest : public FrameworkTest {
  protected:
   BootTest() {
     for (const char* atlas :
-         {"Bat", "Bat@2x", "Train", "MainMenu_General", "Sea_LandScape", "Winter_Animals_Yak", "Winter_Foods",
-          "Autumn_Animals_Wolf", "Autumn_Animals_Hedgehog"}) {
+         {"Bat", "Bat@2x", "Train", "MainMenu_General", "Sea_LandScape", "Winter_Animals_Yak",
+          "Winter_Aditional", "Autumn_Animals_Wolf", "Autumn_Animals_Hedgehog"}) {
       WriteImage(kAtlasFolder + "/" + atlas);
     }
     WriteImage("Images/Bg/MainMenu_Back");
@@ -90,8 +90,8 @@ TEST_F(BootTest, WithNothingOrNoWorldToLoadItOpensTheMenu) {
 TEST_F(BootTest, WinterBorrowsAutumnAnimalsAndAGarbledAtlasHoldsNothingUp) {
   Write("Images/Atlas/Stars.png", "no picture");
   Preload(GAME_LIST::Winter);
-  EXPECT_THAT(Registered(), UnorderedElementsAre("Winter_Animals_Yak", "Winter_Foods", "Autumn_Animals_Wolf",
-                                                 "Bat@2x", "Train"));
+  EXPECT_THAT(Registered(), UnorderedElementsAre("Winter_Animals_Yak", "Winter_Aditional",
+                                                 "Autumn_Animals_Wolf", "Bat@2x", "Train"));
 }
 
 TEST_F(BootTest, APreloadTakesThePlainVariantInPlaceOfADamagedSharpOne) {
