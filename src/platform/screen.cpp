@@ -13,6 +13,10 @@ namespace {
 constexpr int kBytesPerPixel = 4;
 constexpr int kQuadAsTriangles[] = {0, 1, 2, 0, 2, 3};
 constexpr int kIndicesPerQuad = std::size(kQuadAsTriangles);
+// Plain colour is painted as a white texture tinted, with the same program as the pictures, so that the
+// renderer compiles one program rather than two. The CPU renderer compiles a program anew for a texture
+// whose sides are powers of two, which the atlases' are not, and neither is this.
+constexpr int kWhiteSide = 3;
 
 SDL_BlendMode PremultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -136,6 +140,9 @@ Screen::Screen(const std::string& title, Vec2 size, Mode mode, std::span<const s
     throw sdl::Failure("cannot draw with OpenGL");
   }
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  white_ = MakeTexture(
+      {kWhiteSide, kWhiteSide, std::vector<std::uint8_t>(kBytesPerPixel * kWhiteSide * kWhiteSide, 255)});
+  if (!white_) throw sdl::Failure("cannot draw with OpenGL");
   // Offscreen, nothing is ever presented.
   keepsFrames_ = mode == Mode::Offscreen || KeepsFramesOverPresents(renderer);
   triedAt_ = mode == Mode::Offscreen ? Vec2{} : Size();
@@ -223,7 +230,7 @@ bool Screen::Paint(const DrawList& list, const Rect& view) {
                           static_cast<int>(box.height)};
       SDL_RenderSetClipRect(renderer, &part);
       // The picture's part covers it, opaque.
-      if (plan_.held == 0) SDL_RenderFillRect(renderer, &part);
+      if (plan_.held == 0) FillBlack(box);
       paint(&part);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -242,10 +249,20 @@ void Screen::PaintQuads(const DrawList& list, int from, int to) {
     first += batch.quads;
     if (begin >= end) continue;
     SDL_Texture* texture =
-        batch.texture ? static_cast<ScreenTexture*>(batch.texture)->With(batch.filter) : nullptr;
+        static_cast<ScreenTexture*>(batch.texture ? batch.texture : white_.get())->With(batch.filter);
     SDL_RenderGeometry(renderer_.get(), texture, &vertices_[begin * 4], (end - begin) * 4, indices_.data(),
                        (end - begin) * kIndicesPerQuad);
   }
+}
+
+void Screen::FillBlack(const Rect& box) {
+  const SDL_Color black{0, 0, 0, SDL_ALPHA_OPAQUE};
+  const SDL_Vertex corners[] = {{{box.x, box.y}, black, {0, 0}},
+                                {{box.x + box.width, box.y}, black, {1, 0}},
+                                {{box.x + box.width, box.y + box.height}, black, {1, 1}},
+                                {{box.x, box.y + box.height}, black, {0, 1}}};
+  SDL_RenderGeometry(renderer_.get(), static_cast<ScreenTexture*>(white_.get())->With(FilterMode::Bilinear),
+                     corners, std::size(corners), kQuadAsTriangles, kIndicesPerQuad);
 }
 
 bool Screen::PreparePicture(Vec2 size) {
