@@ -80,7 +80,11 @@ Uint32 PrepareVideo(Screen::Mode mode) {
 
 // Whether the buffer that is painted still holds the last frame after a present, so that a frame may be
 // painted only where it changed. Two shades of near black are painted and presented, and each is read back.
+// They are presented without waiting for the display's refresh, which would hold the first frame back.
 bool KeepsFramesOverPresents(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  const bool waits = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+  if (waits) SDL_RenderSetVSync(renderer, 0);
   bool keeps = true;
   for (const Uint8 shade : {1, 2}) {
     SDL_SetRenderDrawColor(renderer, shade, shade, shade, SDL_ALPHA_OPAQUE);
@@ -93,6 +97,7 @@ bool KeepsFramesOverPresents(SDL_Renderer* renderer) {
             pixel[0] == shade;
   }
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  if (waits) SDL_RenderSetVSync(renderer, 1);
   return keeps;
 }
 
