@@ -235,7 +235,7 @@ bool Screen::Paint(const DrawList& list, const Rect& view) {
                           static_cast<int>(box.height)};
       SDL_RenderSetClipRect(renderer, &part);
       // The picture's part covers it, opaque.
-      if (plan_.held == 0) FillBlack(box);
+      if (plan_.held == 0) Fill(box, {0, 0, 0, SDL_ALPHA_OPAQUE});
       paint(&part);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -260,12 +260,11 @@ void Screen::PaintQuads(const DrawList& list, int from, int to) {
   }
 }
 
-void Screen::FillBlack(const Rect& box) {
-  const SDL_Color black{0, 0, 0, SDL_ALPHA_OPAQUE};
-  const SDL_Vertex corners[] = {{{box.x, box.y}, black, {0, 0}},
-                                {{box.x + box.width, box.y}, black, {1, 0}},
-                                {{box.x + box.width, box.y + box.height}, black, {1, 1}},
-                                {{box.x, box.y + box.height}, black, {0, 1}}};
+void Screen::Fill(const Rect& box, SDL_Color colour) {
+  const SDL_Vertex corners[] = {{{box.x, box.y}, colour, {0, 0}},
+                                {{box.x + box.width, box.y}, colour, {1, 0}},
+                                {{box.x + box.width, box.y + box.height}, colour, {1, 1}},
+                                {{box.x, box.y + box.height}, colour, {0, 1}}};
   SDL_RenderGeometry(renderer_.get(), static_cast<ScreenTexture*>(white_.get())->With(FilterMode::Bilinear),
                      corners, std::size(corners), kQuadAsTriangles, kIndicesPerQuad);
 }
@@ -289,7 +288,15 @@ bool Screen::PreparePicture(Vec2 size) {
 }
 
 void Screen::Present() {
-  if (std::exchange(painted_, false)) SDL_RenderPresent(renderer_.get());
+  if (!std::exchange(painted_, false)) return;
+  SDL_RenderPresent(renderer_.get());
+  // The renderer compiles its program when it first paints with it, which takes as long as a few steps. The
+  // first frame may be a plain clear, as black as the reveal begins; while it is shown and the next step is
+  // awaited, one transparent pixel painted has the program compiled for the frames that follow.
+  if (!std::exchange(programReady_, true)) {
+    Fill({0, 0, 1, 1}, {0, 0, 0, SDL_ALPHA_TRANSPARENT});
+    SDL_RenderFlush(renderer_.get());
+  }
 }
 
 void Screen::Finish() {
