@@ -25,6 +25,8 @@ void Plane::Draw(Canvas& canvas) const { Paint(canvas, UnitToWorld(), kUnitSquar
 Rect ScreenFade::Bounds() const { return Camera::Main().View(); }
 
 void ScreenFade::Draw(Canvas& canvas) const {
+  // Opaque, it hides the whole view, which is black where nothing is drawn: so nothing is.
+  if (opacity >= 1) return canvas.Clear();
   canvas.Add(nullptr, {}, canvas.View(), kWholeTexture, {0, 0, 0, opacity});
 }
 

@@ -24,7 +24,7 @@ class Plane : public Renderer {
   Shape shape_;
 };
 
-// A black layer over the whole view, in front of everything.
+// A black layer over the whole view, in front of everything. Opaque, it leaves nothing else drawn.
 class ScreenFade : public Renderer {
  public:
   float opacity = 0;

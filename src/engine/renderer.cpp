@@ -26,6 +26,11 @@ void Canvas::Add(const Texture* texture, const Affine& toWorld, const Rect& box,
   }
 }
 
+void Canvas::Clear() {
+  list_.vertices.clear();
+  list_.batches.clear();
+}
+
 void Renderer::Paint(Canvas& canvas, const Affine& toWorld, const Rect& box, const Rect& uv,
                      Colour colour) const {
   if (!material) return;

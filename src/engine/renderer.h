@@ -18,6 +18,8 @@ class Canvas {
   const Rect& View() const { return view_; }
   // Paints `box`, mapped into the world, with the part `uv` of the texture, or with plain colour.
   void Add(const Texture* texture, const Affine& toWorld, const Rect& box, const Rect& uv, Colour colour);
+  // Leaves out all that was added so far, for what comes next hides it.
+  void Clear();
 
  private:
   DrawList& list_;

@@ -13,6 +13,10 @@ namespace {
 constexpr int kBytesPerPixel = 4;
 constexpr int kQuadAsTriangles[] = {0, 1, 2, 0, 2, 3};
 constexpr int kIndicesPerQuad = std::size(kQuadAsTriangles);
+// Plain colour is painted as a white texture tinted, with the same program as the pictures, so that the
+// renderer compiles one program rather than two. The CPU renderer compiles a program anew for a texture
+// whose sides are powers of two, which the atlases' are not, and neither is this.
+constexpr int kWhiteSide = 3;
 
 SDL_BlendMode PremultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -76,7 +80,11 @@ Uint32 PrepareVideo(Screen::Mode mode) {
 
 // Whether the buffer that is painted still holds the last frame after a present, so that a frame may be
 // painted only where it changed. Two shades of near black are painted and presented, and each is read back.
+// They are presented without waiting for the display's refresh, which would hold the first frame back.
 bool KeepsFramesOverPresents(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  const bool waits = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+  if (waits) SDL_RenderSetVSync(renderer, 0);
   bool keeps = true;
   for (const Uint8 shade : {1, 2}) {
     SDL_SetRenderDrawColor(renderer, shade, shade, shade, SDL_ALPHA_OPAQUE);
@@ -89,6 +97,7 @@ bool KeepsFramesOverPresents(SDL_Renderer* renderer) {
             pixel[0] == shade;
   }
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  if (waits) SDL_RenderSetVSync(renderer, 1);
   return keeps;
 }
 
@@ -136,6 +145,9 @@ Screen::Screen(const std::string& title, Vec2 size, Mode mode, std::span<const s
     throw sdl::Failure("cannot draw with OpenGL");
   }
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  white_ = MakeTexture(
+      {kWhiteSide, kWhiteSide, std::vector<std::uint8_t>(kBytesPerPixel * kWhiteSide * kWhiteSide, 255)});
+  if (!white_) throw sdl::Failure("cannot draw with OpenGL");
   // Offscreen, nothing is ever presented.
   keepsFrames_ = mode == Mode::Offscreen || KeepsFramesOverPresents(renderer);
   triedAt_ = mode == Mode::Offscreen ? Vec2{} : Size();
@@ -223,7 +235,7 @@ bool Screen::Paint(const DrawList& list, const Rect& view) {
                           static_cast<int>(box.height)};
       SDL_RenderSetClipRect(renderer, &part);
       // The picture's part covers it, opaque.
-      if (plan_.held == 0) SDL_RenderFillRect(renderer, &part);
+      if (plan_.held == 0) Fill(box, {0, 0, 0, SDL_ALPHA_OPAQUE});
       paint(&part);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -242,10 +254,19 @@ void Screen::PaintQuads(const DrawList& list, int from, int to) {
     first += batch.quads;
     if (begin >= end) continue;
     SDL_Texture* texture =
-        batch.texture ? static_cast<ScreenTexture*>(batch.texture)->With(batch.filter) : nullptr;
+        static_cast<ScreenTexture*>(batch.texture ? batch.texture : white_.get())->With(batch.filter);
     SDL_RenderGeometry(renderer_.get(), texture, &vertices_[begin * 4], (end - begin) * 4, indices_.data(),
                        (end - begin) * kIndicesPerQuad);
   }
+}
+
+void Screen::Fill(const Rect& box, SDL_Color colour) {
+  const SDL_Vertex corners[] = {{{box.x, box.y}, colour, {0, 0}},
+                                {{box.x + box.width, box.y}, colour, {1, 0}},
+                                {{box.x + box.width, box.y + box.height}, colour, {1, 1}},
+                                {{box.x, box.y + box.height}, colour, {0, 1}}};
+  SDL_RenderGeometry(renderer_.get(), static_cast<ScreenTexture*>(white_.get())->With(FilterMode::Bilinear),
+                     corners, std::size(corners), kQuadAsTriangles, kIndicesPerQuad);
 }
 
 bool Screen::PreparePicture(Vec2 size) {
@@ -267,7 +288,15 @@ bool Screen::PreparePicture(Vec2 size) {
 }
 
 void Screen::Present() {
-  if (std::exchange(painted_, false)) SDL_RenderPresent(renderer_.get());
+  if (!std::exchange(painted_, false)) return;
+  SDL_RenderPresent(renderer_.get());
+  // The renderer compiles its program when it first paints with it, which takes as long as a few steps. The
+  // first frame may be a plain clear, as black as the reveal begins; while it is shown and the next step is
+  // awaited, one transparent pixel painted has the program compiled for the frames that follow.
+  if (!std::exchange(programReady_, true)) {
+    Fill({0, 0, 1, 1}, {0, 0, 0, SDL_ALPHA_TRANSPARENT});
+    SDL_RenderFlush(renderer_.get());
+  }
 }
 
 void Screen::Finish() {

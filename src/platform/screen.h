@@ -60,6 +60,8 @@ class Screen {
   std::shared_ptr<SDL_Renderer> renderer_;
   // Paints the frame's quads [from, to).
   void PaintQuads(const DrawList& list, int from, int to);
+  // Paints the box, in pixels of the viewport, in the colour, which is premultiplied.
+  void Fill(const Rect& box, SDL_Color colour);
   // False when the renderer cannot paint into a texture of that size.
   bool PreparePicture(Vec2 size);
 
@@ -68,10 +70,12 @@ class Screen {
   std::vector<PaintedQuad> quads_;
   StillBackground still_;
   StillBackground::Plan plan_;
-  sdl::Texture picture_;      // goes before the renderer
-  bool painted_ = false;      // since the last present
-  bool keepsFrames_ = false;  // a present leaves the frame where the next is painted
-  Vec2 triedAt_;              // the window's size when that was tried
+  sdl::Texture picture_;                  // goes before the renderer
+  std::unique_ptr<DeviceTexture> white_;  // tinted, it paints plain colour
+  bool painted_ = false;                  // since the last present
+  bool programReady_ = false;             // compiled, as it is after the first present
+  bool keepsFrames_ = false;              // a present leaves the frame where the next is painted
+  Vec2 triedAt_;                          // the window's size when that was tried
 };
 
 }  // namespace pip

@@ -92,10 +92,14 @@ void WindowPlatform::Run(Engine& engine) {
     // shows nothing new is not drawn at all.
     const int steps = timer.TakeDueSteps(StepTimer::Clock::now());
     for (int step = 0; step < steps; ++step) engine.Step();
-    if (steps > 0 && screen_->Paint(engine.Draw(), PlaceView(device_.screen, screen_->Size()))) {
-      screen_->Present();
-      // Opening the sound device would hold the first picture back.
-      speaker_->Open();
+    if (steps > 0) {
+      const DrawList& frame = engine.Draw();
+      if (screen_->Paint(frame, PlaceView(device_.screen, screen_->Size()))) {
+        screen_->Present();
+        // Opening the sound device would hold the first picture back, so it waits for it: a frame with
+        // nothing drawn is plain black.
+        if (!frame.batches.empty()) speaker_->Open();
+      }
     }
     std::this_thread::sleep_until(timer.NextStep());
   }

@@ -80,6 +80,20 @@ TEST_F(PictureTest, DrawsBackToFrontInBatchesAndSkipsWhatCannotBeSeen) {
   EXPECT_EQ(list.batches.size(), 2u);
 }
 
+TEST_F(PictureTest, AnOpaqueFadeLeavesTheFrameEmptyAndAnyLessShowsWhatIsBehind) {
+  ScreenFade& fade = NewObject("fade").Add<ScreenFade>();
+  NewSprite(20, -1);
+  fade.opacity = 1;
+  EXPECT_TRUE(engine->Draw().vertices.empty());
+  EXPECT_TRUE(engine->Draw().batches.empty());
+  fade.opacity = 0.99f;
+  const DrawList& list = engine->Draw();
+  EXPECT_EQ(list.vertices.size(), 8u);
+  ASSERT_EQ(list.batches.size(), 2u);
+  EXPECT_EQ(list.batches.back().texture, nullptr);
+  EXPECT_FLOAT_EQ(list.vertices.back().colour.a, 0.99f);
+}
+
 TEST_F(PictureTest, LayersAddUpAndAClipReplacesOnlyItsOwnLayer) {
   Skeleton& puppet = NewPuppet();
   const SceneObject& body = puppet.FindBone("body")->Object();

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/preferences.h"
 #include "framework/audio/play.h"
 #include "framework/config/config_main.h"
 
@@ -44,7 +45,11 @@ bool PopUp_RateApp::IsRateNow() {
   return true;
 }
 
-void PopUp_RateApp::CountLaunch() { SetCurUsesUntilPrompt(OneMore(CurUsesUntilPrompt())); }
+void PopUp_RateApp::CountLaunch() {
+  if (IsRateNotShow()) return;
+  curUsesUntilPrompt = OneMore(curUsesUntilPrompt);
+  preferences::SetInt(kUsesKey, curUsesUntilPrompt);
+}
 
 void PopUp_RateApp::RestartCounting() {
   SetCurEventsUntilPrompt(0);

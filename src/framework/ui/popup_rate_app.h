@@ -22,6 +22,7 @@ class PopUp_RateApp : public PopUp_Controller {
   static void RateInit();
   // Counts an arrival in the menu, and says whether the prompt is due.
   static bool IsRateNow();
+  // Counts the launch at once; it reaches the preferences file with the next save.
   static void CountLaunch();
 
   static bool IsRateNotShow();

@@ -17,6 +17,8 @@ using ::testing::UnorderedElementsAre;
 class BootTest : public FrameworkTest {
  protected:
   BootTest() {
+    options.device.preferencesFile = Scratch() / "preferences";
+    Restart();
     for (const char* atlas :
          {"Bat", "Bat@2x", "Train", "MainMenu_General", "Sea_LandScape", "Winter_Animals_Yak",
           "Winter_Aditional", "Autumn_Animals_Wolf", "Autumn_Animals_Hedgehog"}) {
@@ -54,6 +56,8 @@ TEST_F(BootTest, TheFirstSceneCountsTheLaunchBlinksAndOpensTheMenu) {
   Run(0.15f);
   EXPECT_EQ(scenes::Current(), "MainMenu");
   EXPECT_THAT(Registered(), UnorderedElementsAre("MainMenu_General", "Bat@2x", "MainMenu_Back"));
+  Restart();
+  EXPECT_EQ(preferences::GetInt("UsesUntilPrompt"), 2);
 }
 
 TEST_F(BootTest, TheLoadingSceneSwapsAtlasesAndChangesSceneBehindBlack) {
