@@ -122,15 +122,27 @@ Json Table(const std::vector<Piece>& pieces, const Layout& layout) {
   return {{"images", images}, {"pictures", pictures}};
 }
 
+// A piece whose pixels are those of an earlier one shares its cell.
 Layout ArrangePieces(const std::vector<Piece>& pieces, const SourceDrawing& first) {
-  std::vector<PixelBox> sizes;
+  std::vector<std::size_t> cellOf;
+  std::vector<const Pixels*> looks;
   for (const Piece& piece : pieces) {
-    sizes.push_back({.width = piece.cutout.pixels.Width(), .height = piece.cutout.pixels.Height()});
+    const Pixels& pixels = piece.cutout.pixels;
+    const auto same = std::ranges::find_if(looks, [&](const Pixels* look) { return *look == pixels; });
+    cellOf.push_back(same - looks.begin());
+    if (same == looks.end()) looks.push_back(&pixels);
   }
-  const std::optional<Layout> layout = Arrange(sizes);
-  if (layout) return *layout;
-  throw Fault(first.file, "the atlas " + Quoted(first.atlas) + " does not fit a square of " +
-                              std::to_string(kLongestSide) + " pixels");
+  std::vector<PixelBox> sizes;
+  for (const Pixels* look : looks) sizes.push_back({.width = look->Width(), .height = look->Height()});
+  std::optional<Layout> layout = Arrange(sizes);
+  if (!layout) {
+    throw Fault(first.file, "the atlas " + Quoted(first.atlas) + " does not fit a square of " +
+                                std::to_string(kLongestSide) + " pixels");
+  }
+  std::vector<PixelBox> cells;
+  for (const std::size_t cell : cellOf) cells.push_back(layout->cells[cell]);
+  layout->cells = std::move(cells);
+  return *layout;
 }
 
 // Every cell is finished by itself before it is pasted, so none takes colour from a neighbour.

@@ -13,7 +13,7 @@ namespace {
 
 // At half this size an atlas is still too large to be taken for a placeholder.
 constexpr int kShortestSide = 68;
-constexpr int kWidthStep = 16;
+constexpr int kWidthStep = 2;
 
 using Order = std::vector<std::size_t>;
 
@@ -28,6 +28,8 @@ std::vector<Order> OrdersToTry(const std::vector<PixelBox>& sizes) {
   addLargestFirst([](const PixelBox& size) { return size.height; });
   addLargestFirst([](const PixelBox& size) { return size.width; });
   addLargestFirst([](const PixelBox& size) { return size.width * size.height; });
+  addLargestFirst([](const PixelBox& size) { return size.width + size.height; });
+  addLargestFirst([](const PixelBox& size) { return std::max(size.width, size.height); });
   // Only what fills most of a row goes ahead of the tallest.
   addLargestFirst([](const PixelBox& size) {
     return size.width > kLongestSide / 2 ? kLongestSide + size.width : size.height;
@@ -35,10 +37,12 @@ std::vector<Order> OrdersToTry(const std::vector<PixelBox>& sizes) {
   return orders;
 }
 
-std::optional<Layout> ArrangeWithin(const std::vector<PixelBox>& sizes, const Order& order, int width) {
+std::optional<Layout> ArrangeWithin(const std::vector<PixelBox>& sizes, const Order& order, int width,
+                                    int heuristic) {
   std::vector<stbrp_node> nodes(width);
   stbrp_context context;
   stbrp_init_target(&context, width, kLongestSide, nodes.data(), width);
+  stbrp_setup_heuristic(&context, heuristic);
 
   Layout layout{kShortestSide, kShortestSide, sizes};
   for (const std::size_t i : order) {
@@ -59,8 +63,12 @@ std::optional<Layout> Arrange(const std::vector<PixelBox>& sizes) {
   std::optional<Layout> best;
   for (const Order& order : OrdersToTry(sizes)) {
     for (int width = kLongestSide; width >= kShortestSide; width -= kWidthStep) {
-      const std::optional<Layout> layout = ArrangeWithin(sizes, order, width);
-      if (layout && (!best || layout->width * layout->height <= best->width * best->height)) best = layout;
+      // Bottom-left leaves fewer holes under a row's tall cells, best-fit under its short ones.
+      for (const int heuristic :
+           {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight}) {
+        const std::optional<Layout> layout = ArrangeWithin(sizes, order, width, heuristic);
+        if (layout && (!best || layout->width * layout->height <= best->width * best->height)) best = layout;
+      }
     }
   }
   return best;

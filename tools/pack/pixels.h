@@ -12,6 +12,8 @@ struct Pixel {
   std::uint8_t g = 0;
   std::uint8_t r = 0;
   std::uint8_t a = 0;
+
+  bool operator==(const Pixel&) const = default;
 };
 
 struct PixelBox {
@@ -49,6 +51,7 @@ class Pixels {
   Pixels Straightened() const;
 
   void Paste(const Pixels& other, int x, int y);
+  bool operator==(const Pixels&) const = default;
   void SavePng(const std::filesystem::path& file) const;
 
  private:

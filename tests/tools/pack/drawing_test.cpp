@@ -120,6 +120,18 @@ TEST_F(DrawingTest, FilteringFindsNoSeamFringeOrNeighbourAtEitherDensity) {
   EXPECT_LE(Picture("Placeholders/A.png").width, 32);
 }
 
+TEST_F(DrawingTest, PiecesThatLookAlikeShareOneCell) {
+  Put("toy.svg", Svg(R"(
+    <g id='left'><circle cx='30' cy='50' r='11' fill='#f00'/></g>
+    <g id='right'><circle cx='130' cy='70' r='11' fill='#f00'/></g>
+    <g id='other'><circle cx='80' cy='150' r='11' fill='#00f'/></g>)"));
+  ASSERT_EQ(Run(), "");
+
+  EXPECT_EQ(Image("right")["uv"], Image("left")["uv"]);
+  EXPECT_NE(Image("other")["uv"], Image("left")["uv"]);
+  EXPECT_EQ(Image("right")["paint"], Image("left")["paint"]);
+}
+
 TEST_F(DrawingTest, APictureIsItsWholeView) {
   Put("back.svg",
       Svg("<rect width='200' height='100' fill='#f00'/>", "data-picture='Bg/Back' data-density='.5'"));
@@ -172,7 +184,8 @@ TEST_F(DrawingTest, AFaultNamesTheFileAndTheCulprit) {
       {"bad.svg", Svg("<g id='askew' data-pivot='1'/>"), "askew"},
       {"bad.svg", Svg("<path class='mark' id='curve'/>"), "curve"},
       {"bad.svg", Svg("<g id='long'><rect width='2100' height='2'/></g>"), "long"},
-      {"bad.svg", Svg("<g id='x'>" + slab + "</g><g id='y'>" + slab + "</g>", "data-atlas='Full'"), "Full"},
+      {"bad.svg",
+       Svg("<g id='x'>" + slab + "</g><g id='y' opacity='.5'>" + slab + "</g>", "data-atlas='Full'"), "Full"},
       {"sub/a.svg", Svg(""), "\"a\" is doubled"},
       {"orphan.clips", "", "orphan"},
   };
