@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 
 #include "engine/atlas.h"
-#include "paths/paths.h"
+#include "engine/resources.h"
 #include "platform/image_file.h"
 #include "playtest/session.h"
 
@@ -25,12 +23,11 @@ constexpr float kAlike = 0.08f;   // two shades that the filtering of an atlas m
 const Image& AtlasPixels(const std::string& atlas) {
   static std::map<std::string, Image> decoded;
   if (const auto found = decoded.find(atlas); found != decoded.end()) return found->second;
-  const auto file = BuiltResources() / "Images/Atlas" / (atlas + ".png");
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  std::optional<Image> image = DecodePng(bytes.str());
-  if (!image) throw Stuck("cannot read " + file.string());
+  // From the game's own resource folder, which --resources may have changed.
+  const std::string file = "Images/Atlas/" + atlas;
+  const std::shared_ptr<Resource> bytes = resources::Load(file);
+  std::optional<Image> image = bytes ? DecodePng(bytes->bytes) : std::nullopt;
+  if (!image) throw Stuck("cannot read " + file);
   return decoded.emplace(atlas, std::move(*image)).first->second;
 }
 
