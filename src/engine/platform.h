@@ -52,6 +52,8 @@ struct DrawList {
   };
   std::vector<Vertex> vertices;  // four to a quad, going round it
   std::vector<Batch> batches;    // each takes the next quads
+  // The platform spends no memory on the frame that it can do without (see device::SpareMemory).
+  bool spareMemory = false;
 };
 
 // An opened sound file.

@@ -192,7 +192,8 @@ bool Screen::Paint(const DrawList& list, const Rect& view) {
     }
   }
 
-  plan_ = still_.Next(quads_, view.Size());
+  plan_ = still_.Next(quads_, view.Size(), !list.spareMemory);
+  if (list.spareMemory) picture_.reset();
   if (plan_.unchanged) return false;
   if (plan_.PaintsPicture() && !PreparePicture(view.Size())) {
     still_.GoWithoutPicture();

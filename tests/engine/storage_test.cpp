@@ -126,6 +126,17 @@ TEST_F(StorageTest, ResourcesStayInTheirFolderAndGarbledOnesCountAsMissing) {
   EXPECT_FALSE(image->asset);
 }
 
+TEST_F(StorageTest, MemoryIsSparedUntilTheSceneEnds) {
+  scenes::Register("Next", [] {});
+  EXPECT_FALSE(engine->Draw().spareMemory);
+  device::SpareMemory();
+  Step();
+  EXPECT_TRUE(engine->Draw().spareMemory);
+  scenes::Load("Next");
+  Step();
+  EXPECT_FALSE(engine->Draw().spareMemory);
+}
+
 TEST_F(StorageTest, OnlyLinksWithASchemeAreOpened) {
   for (const char* refused : {"--help", "", "org.example.game", "-x:y", "1a:b", ":x", "docs/a:b", "a b:c"}) {
     device::OpenUrl(refused);

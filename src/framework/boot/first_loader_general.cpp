@@ -1,5 +1,6 @@
 #include "framework/boot/first_loader_general.h"
 
+#include "engine/device.h"
 #include "engine/scene.h"
 #include "framework/boot/loading_scene_controller.h"
 #include "framework/effects/camera_fade_controller.h"
@@ -8,6 +9,7 @@
 namespace pip {
 
 void FirstLoader_General::OnInit() {
+  device::SpareMemory();  // the menu's atlases arrive while the card is shown
   PopUp_RateApp::CountLaunch();
   CameraFadeController::CameraFadeOut();
   Invoke(&FirstLoader_General::Loading, CameraFadeController::timeCameraFade);
