@@ -26,8 +26,8 @@ void StopBusyIndicator();
 bool IsBusy();
 
 // For the rest of the scene the device spends no memory that it can do without, as on a picture of the
-// still background. A scene that brings the next one's images calls it as it starts, for memory is then at
-// its highest; its frames cost more time to paint.
+// still background, and its frames cost more time to paint. The scene in which memory reaches its highest, as
+// the next one's images arrive, calls it as it starts.
 void SpareMemory();
 
 // Hands a link to the system. One without a scheme, such as a bare identifier, is refused and logged.

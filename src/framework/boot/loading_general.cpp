@@ -22,7 +22,6 @@ void Loading_General::GoTo(GAME_LIST game) {
 void Loading_General::OnCreate() { SpriteTexturesController::removeAllTextures(); }
 
 void Loading_General::OnStart() {
-  device::SpareMemory();       // the next scene's atlases arrive meanwhile
   AllowSoundsAndVoices(true);  // a world denies them as it is left
   CameraFadeController::CameraFadeOut();
   Invoke(&Loading_General::Loading, CameraFadeController::timeCameraFade);
