@@ -2,6 +2,10 @@
 #define CXXOPTS_NO_REGEX
 #include <cxxopts.hpp>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <cstdlib>
 #include <future>
 #include <iostream>
@@ -57,6 +61,11 @@ void Play(int argc, char** argv) {
 }  // namespace pip
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+  // Every thread takes its memory from the one heap. A heap of a thread's own keeps much of what is freed in
+  // it, and with them the menu held 5 MiB more.
+  mallopt(M_ARENA_MAX, 1);
+#endif
   try {
     pip::Play(argc, argv);
     return EXIT_SUCCESS;

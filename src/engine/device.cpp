@@ -19,6 +19,8 @@ void StartBusyIndicator() { Runtime::Get().busy = true; }
 void StopBusyIndicator() { Runtime::Get().busy = false; }
 bool IsBusy() { return Runtime::Get().busy; }
 
+void SpareMemory() { Runtime::Get().sparesMemory = true; }
+
 namespace {
 
 // A scheme is a letter, then letters, digits, "+", "-" or ".", then a colon. A link without one could be

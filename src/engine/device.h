@@ -25,6 +25,11 @@ void StartBusyIndicator();
 void StopBusyIndicator();
 bool IsBusy();
 
+// For the rest of the scene the device spends no memory that it can do without, as on a picture of the
+// still background, and its frames cost more time to paint. The scene in which memory reaches its highest, as
+// the next one's images arrive, calls it as it starts.
+void SpareMemory();
+
 // Hands a link to the system. One without a scheme, such as a bare identifier, is refused and logged.
 void OpenUrl(const std::string& url);
 

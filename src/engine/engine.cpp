@@ -65,6 +65,7 @@ const DrawList& Engine::Draw() {
   drawList_.vertices.clear();
   drawList_.batches.clear();
   running->stage.Draw(drawList_);
+  drawList_.spareMemory = running->sparesMemory;
   return drawList_;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,8 @@ struct DrawList {
   };
   std::vector<Vertex> vertices;  // four to a quad, going round it
   std::vector<Batch> batches;    // each takes the next quads
+  // The platform spends no memory on the frame that it can do without (see device::SpareMemory).
+  bool spareMemory = false;
 };
 
 // An opened sound file.
@@ -102,9 +105,20 @@ class Platform {
 
   // None for a garbled file. Called from any thread.
   virtual std::optional<Image> DecodeImage(std::string_view bytes) const = 0;
+  // The same, a band of rows at a time, so that the whole image need never be in memory: `sized` learns the
+  // size first, and `band` then takes the rows, top first, as an image as wide as the whole. Either stops the
+  // decode by giving false. A platform that never draws may give no bands. False for a garbled file and for a
+  // stopped decode. Called from any thread.
+  virtual bool DecodeImageInBands(std::string_view bytes,
+                                  const std::function<bool(int width, int height)>& sized,
+                                  const std::function<bool(Image rows)>& band) const = 0;
   virtual Image DrawText(const TextLayout& layout) = 0;
   // None when the device cannot hold it.
   virtual std::unique_ptr<DeviceTexture> MakeTexture(const Image& image) = 0;
+  // A texture whose pixels come later, band by band, through FillTexture.
+  virtual std::unique_ptr<DeviceTexture> MakeEmptyTexture(int width, int height) = 0;
+  // Copies rows as wide as the texture into it, from row `top` down. False when the device refuses them.
+  virtual bool FillTexture(DeviceTexture& texture, int top, const Image& rows) = 0;
 
   // None for a missing or garbled file.
   virtual std::shared_ptr<DeviceSound> OpenSound(const std::filesystem::path& file) = 0;

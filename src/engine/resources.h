@@ -13,8 +13,13 @@ namespace pip {
 // A packaged text or encoded image.
 struct Resource {
   std::string bytes;
-  // A background load has already decoded an image here; Texture::Decode takes it.
+  // An image decoded already; Texture::Decode takes it.
   std::optional<Image> decoded;
+  // Or an image that a background load has put on the device band by band, as it was decoded, so that it was
+  // never whole in memory; Texture::Decode takes that too.
+  std::unique_ptr<DeviceTexture> onDevice;
+  int width = 0;
+  int height = 0;
 };
 
 // A load in the background.

@@ -8,18 +8,23 @@
 namespace pip {
 
 std::shared_ptr<Texture> Texture::Decode(Resource& resource) {
+  if (resource.onDevice) return Adopt(resource.width, resource.height, std::move(resource.onDevice));
   auto image = std::exchange(resource.decoded, std::nullopt);
   if (!image) image = Runtime::Get().platform.DecodeImage(resource.bytes);
   return image ? FromImage(*image) : nullptr;
 }
 
 std::shared_ptr<Texture> Texture::FromImage(const Image& image) {
+  return Adopt(image.width, image.height, Runtime::Get().platform.MakeTexture(image));
+}
+
+std::shared_ptr<Texture> Texture::Adopt(int width, int height, std::unique_ptr<DeviceTexture> device) {
+  if (!device) return nullptr;
   Runtime& run = Runtime::Get();
   auto texture = std::make_shared<Texture>();
-  texture->width_ = image.width;
-  texture->height_ = image.height;
-  texture->device_ = run.platform.MakeTexture(image);
-  if (!texture->device_) return nullptr;
+  texture->width_ = width;
+  texture->height_ = height;
+  texture->device_ = std::move(device);
   std::erase_if(run.textures, [](const auto& entry) { return entry.expired(); });
   run.textures.push_back(texture);
   return texture;

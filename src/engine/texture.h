@@ -30,6 +30,8 @@ class Texture {
   DeviceTexture* OnDevice() const { return device_.get(); }
 
  private:
+  static std::shared_ptr<Texture> Adopt(int width, int height, std::unique_ptr<DeviceTexture> device);
+
   int width_ = 0;
   int height_ = 0;
   std::unique_ptr<DeviceTexture> device_;

@@ -65,6 +65,14 @@ std::optional<Image> HeadlessPlatform::DecodeImage(std::string_view bytes) const
   return screen_ ? DecodePng(bytes) : MeasurePng(bytes);
 }
 
+bool HeadlessPlatform::DecodeImageInBands(std::string_view bytes,
+                                          const std::function<bool(int width, int height)>& sized,
+                                          const std::function<bool(Image rows)>& band) const {
+  if (screen_) return DecodePngInBands(bytes, sized, band);
+  const auto size = MeasurePng(bytes);
+  return size && sized(size->width, size->height);
+}
+
 Image HeadlessPlatform::DrawText(const TextLayout& layout) {
   if (typesetter_) return typesetter_->Draw(layout);
   return {std::max(1, static_cast<int>(layout.box.x)), std::max(1, static_cast<int>(layout.box.y)), {}};
@@ -78,6 +86,21 @@ std::unique_ptr<DeviceTexture> HeadlessPlatform::MakeTexture(const Image& image)
     if (!texture->onScreen) return nullptr;
   }
   return texture;
+}
+
+std::unique_ptr<DeviceTexture> HeadlessPlatform::MakeEmptyTexture(int width, int height) {
+  auto texture = std::make_unique<CountedTexture>();
+  texture->token = textureToken_;
+  if (screen_) {
+    texture->onScreen = screen_->MakeEmptyTexture(width, height);
+    if (!texture->onScreen) return nullptr;
+  }
+  return texture;
+}
+
+bool HeadlessPlatform::FillTexture(DeviceTexture& texture, int top, const Image& rows) {
+  const auto& counted = static_cast<CountedTexture&>(texture);
+  return !counted.onScreen || screen_->FillTexture(*counted.onScreen, top, rows);
 }
 
 std::shared_ptr<DeviceSound> HeadlessPlatform::OpenSound(const std::filesystem::path& file) {

@@ -3,7 +3,10 @@
 #include <png.h>
 #include <sys/mman.h>
 
+#include <algorithm>
+#include <csetjmp>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 
@@ -17,6 +20,9 @@ constexpr std::size_t kSignatureSize = 8;
 constexpr std::size_t kChunkFraming = 12;  // length, type and checksum
 // Keeps a garbled header from asking for gigabytes.
 constexpr std::uint32_t kLongestSide = 8192;
+constexpr int kBytesPerPixel = 4;
+// What a band of rows holds at most, unless one row is longer.
+constexpr std::size_t kBandBytes = 64 << 10;
 
 std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
   return png_get_uint_32(reinterpret_cast<png_const_bytep>(bytes.data() + at));
@@ -49,6 +55,90 @@ void Premultiply(std::span<std::uint8_t> pixels) {
   }
 }
 
+// Reads a PNG file's rows from memory, in order, as straight red, green, blue and alpha bytes. libpng meets a
+// fault by jumping back into whichever call met it, so each call that may meet one marks its own place, and
+// holds nothing there that would need to be destroyed.
+class PngReader {
+ public:
+  explicit PngReader(std::string_view bytes) : bytes_(bytes) {
+    png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, Warn);
+    if (png_) info_ = png_create_info_struct(png_);
+  }
+  ~PngReader() { png_destroy_read_struct(&png_, &info_, nullptr); }
+  PngReader(const PngReader&) = delete;
+  PngReader& operator=(const PngReader&) = delete;
+
+  // The size, without pixels; none for a garbled file.
+  std::optional<Image> Open() {
+    std::optional<Image> size = MeasurePng(bytes_);
+    return size && info_ && ReadInfo() ? size : std::nullopt;
+  }
+  bool Interlaced() const { return passes_ > 1; }
+  // The next rows, of a file that is not interlaced.
+  bool Read(std::uint8_t* into, int rows) {
+    std::vector<png_bytep> starts(rows);
+    for (int row = 0; row < rows; ++row) starts[row] = into + row * rowBytes_;
+    return ReadRows(starts.data(), rows);
+  }
+  // All the rows, in every pass, and the rest of the file.
+  bool ReadAll(std::uint8_t* into) {
+    std::vector<png_bytep> starts(rowsLeft_);
+    for (std::size_t row = 0; row < starts.size(); ++row) starts[row] = into + row * rowBytes_;
+    for (int pass = 0; pass < passes_; ++pass) {
+      if (!ReadRows(starts.data(), static_cast<int>(starts.size()))) return false;
+    }
+    rowsLeft_ = 0;
+    return Finish();
+  }
+  // Checks what follows the last row.
+  bool Finish() {
+    if (rowsLeft_ > 0) return false;
+    if (setjmp(png_jmpbuf(png_))) return false;
+    png_read_end(png_, nullptr);
+    return true;
+  }
+
+ private:
+  [[noreturn]] static void Fail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+  static void Warn(png_structp, png_const_charp) {}
+  static void Take(png_structp png, png_bytep into, std::size_t size) {
+    auto& reader = *static_cast<PngReader*>(png_get_io_ptr(png));
+    if (size > reader.bytes_.size() - reader.at_) png_error(png, "cut short");
+    std::memcpy(into, reader.bytes_.data() + reader.at_, size);
+    reader.at_ += size;
+  }
+
+  bool ReadInfo() {
+    if (setjmp(png_jmpbuf(png_))) return false;
+    png_set_read_fn(png_, this, Take);
+    png_read_info(png_, info_);
+    png_set_expand(png_);
+    png_set_scale_16(png_);
+    png_set_gray_to_rgb(png_);
+    png_set_add_alpha(png_, 0xff, PNG_FILLER_AFTER);
+    passes_ = png_set_interlace_handling(png_);
+    png_read_update_info(png_, info_);
+    rowBytes_ = png_get_rowbytes(png_, info_);
+    rowsLeft_ = static_cast<int>(png_get_image_height(png_, info_));
+    return rowBytes_ == std::size_t{kBytesPerPixel} * png_get_image_width(png_, info_);
+  }
+  bool ReadRows(png_bytepp starts, int rows) {
+    if (rows > rowsLeft_ && passes_ == 1) return false;
+    if (setjmp(png_jmpbuf(png_))) return false;
+    png_read_rows(png_, starts, nullptr, static_cast<png_uint_32>(rows));
+    if (passes_ == 1) rowsLeft_ -= rows;
+    return true;
+  }
+
+  std::string_view bytes_;
+  std::size_t at_ = 0;
+  png_structp png_ = nullptr;
+  png_infop info_ = nullptr;
+  int passes_ = 1;
+  std::size_t rowBytes_ = 0;
+  int rowsLeft_ = 0;  // of a file that is not interlaced
+};
+
 }  // namespace
 
 std::optional<Image> MeasurePng(std::string_view bytes) {
@@ -60,18 +150,35 @@ std::optional<Image> MeasurePng(std::string_view bytes) {
 }
 
 std::optional<Image> DecodePng(std::string_view bytes) {
-  std::optional<Image> image = MeasurePng(bytes);
+  PngReader reader(bytes);
+  std::optional<Image> image = reader.Open();
   if (!image) return std::nullopt;
-
-  // libpng frees its own state when it fails and when it finishes.
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
-  png.format = PNG_FORMAT_RGBA;
-  AllocateInHugePages(image->pixels, PNG_IMAGE_SIZE(png));
-  if (!png_image_finish_read(&png, nullptr, image->pixels.data(), 0, nullptr)) return std::nullopt;
+  AllocateInHugePages(image->pixels, std::size_t{kBytesPerPixel} * image->width * image->height);
+  if (!reader.ReadAll(image->pixels.data())) return std::nullopt;
   Premultiply(image->pixels);
   return image;
+}
+
+bool DecodePngInBands(std::string_view bytes, const std::function<bool(int width, int height)>& sized,
+                      const std::function<bool(Image rows)>& band) {
+  PngReader reader(bytes);
+  const std::optional<Image> size = reader.Open();
+  if (!size || !sized(size->width, size->height)) return false;
+  // Rows that come in passes are whole only at the end.
+  if (reader.Interlaced()) {
+    std::optional<Image> image = DecodePng(bytes);
+    return image && band(std::move(*image));
+  }
+  const std::size_t rowBytes = std::size_t{kBytesPerPixel} * size->width;
+  const int bandRows = static_cast<int>(std::max<std::size_t>(1, kBandBytes / rowBytes));
+  for (int top = 0; top < size->height; top += bandRows) {
+    Image rows{size->width, std::min(bandRows, size->height - top), {}};
+    rows.pixels.resize(rowBytes * rows.height);
+    if (!reader.Read(rows.pixels.data(), rows.height)) return false;
+    Premultiply(rows.pixels);
+    if (!band(std::move(rows))) return false;
+  }
+  return reader.Finish();
 }
 
 bool WritePng(const Image& image, const std::filesystem::path& file) {

@@ -58,6 +58,7 @@ class ScreenTexture : public DeviceTexture {
     }
     return texture_;
   }
+  SDL_Texture* Get() const { return texture_; }
   // A new texture may come where an old one was, and it must not pass for it.
   std::uint64_t Serial() const { return serial_; }
 
@@ -175,15 +176,24 @@ Vec2 Screen::Size() const {
 
 std::unique_ptr<DeviceTexture> Screen::MakeTexture(const Image& image) {
   if (image.pixels.size() != std::size_t{kBytesPerPixel} * image.width * image.height) return nullptr;
-  SDL_Texture* texture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                           image.width, image.height);
+  auto texture = MakeEmptyTexture(image.width, image.height);
+  return texture && FillTexture(*texture, 0, image) ? std::move(texture) : nullptr;
+}
+
+std::unique_ptr<DeviceTexture> Screen::MakeEmptyTexture(int width, int height) {
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!texture) return nullptr;
   auto owner = std::make_unique<ScreenTexture>(texture, renderer_);
   SDL_SetTextureBlendMode(texture, PremultipliedBlend());
-  if (SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * kBytesPerPixel) != 0) {
-    return nullptr;
-  }
   return owner;
+}
+
+bool Screen::FillTexture(DeviceTexture& texture, int top, const Image& rows) {
+  if (rows.pixels.size() != std::size_t{kBytesPerPixel} * rows.width * rows.height) return false;
+  const SDL_Rect band{0, top, rows.width, rows.height};
+  return SDL_UpdateTexture(static_cast<ScreenTexture&>(texture).Get(), &band, rows.pixels.data(),
+                           rows.width * kBytesPerPixel) == 0;
 }
 
 bool Screen::Paint(const DrawList& list, const Rect& view) {
@@ -204,7 +214,8 @@ bool Screen::Paint(const DrawList& list, const Rect& view) {
     }
   }
 
-  plan_ = still_.Next(quads_, view.Size());
+  plan_ = still_.Next(quads_, view.Size(), !list.spareMemory);
+  if (list.spareMemory) picture_.reset();
   if (plan_.unchanged) return false;
   if (plan_.PaintsPicture() && !PreparePicture(view.Size())) {
     still_.GoWithoutPicture();

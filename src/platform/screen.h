@@ -38,6 +38,10 @@ class Screen {
 
   // None when the device cannot hold it. A texture may outlive the screen.
   std::unique_ptr<DeviceTexture> MakeTexture(const Image& image);
+  // One whose pixels FillTexture gives, band by band.
+  std::unique_ptr<DeviceTexture> MakeEmptyTexture(int width, int height);
+  // Copies rows as wide as the texture into it, from row `top` down.
+  bool FillTexture(DeviceTexture& texture, int top, const Image& rows);
 
   // Paints into `view`, in pixels from the top left corner, and leaves the rest black. The quads at the back
   // that stand still come from a picture of their own, and where the screen keeps its frames over a present,

@@ -67,7 +67,7 @@ std::vector<Rect> Gathered(std::vector<Rect> boxes) {
 
 }  // namespace
 
-StillBackground::Plan StillBackground::Next(std::span<const PaintedQuad> quads, Vec2 size) {
+StillBackground::Plan StillBackground::Next(std::span<const PaintedQuad> quads, Vec2 size, bool picture) {
   if (size != size_) {
     size_ = size;
     last_.clear();
@@ -107,7 +107,7 @@ StillBackground::Plan StillBackground::Next(std::span<const PaintedQuad> quads, 
   int settled = 0;
   float cover = 0;
   while (settled < count && stillFor_[settled] >= kSettlingFrames) cover += Cover(quads[settled++]);
-  const int held = withoutPicture_ || cover < kLeastCover ? 0 : settled;
+  const int held = withoutPicture_ || !picture || cover < kLeastCover ? 0 : settled;
   // A picture that holds fewer quads is painted on; one that holds more is not worth keeping.
   const Plan plan{.held = held, .paintFrom = held >= held_ ? held_ : 0, .changed = std::move(changed)};
   held_ = held;

@@ -49,8 +49,9 @@ class StillBackground {
     bool PaintsPicture() const { return paintFrom < held; }
   };
 
-  // Takes the next frame, of a view of `size` pixels, and says how to paint it.
-  Plan Next(std::span<const PaintedQuad> quads, Vec2 size);
+  // Takes the next frame, of a view of `size` pixels, and says how to paint it. Without `picture` nothing is
+  // held, and the picture that was may be let go.
+  Plan Next(std::span<const PaintedQuad> quads, Vec2 size, bool picture = true);
   // The last picture on the screen or in the picture is lost: paint the next frame whole.
   void Forget();
   // There is no way to keep a picture: every frame is painted whole, and only repeats are left out.

@@ -133,8 +133,22 @@ std::optional<Image> WindowPlatform::DecodeImage(std::string_view bytes) const {
 
 Image WindowPlatform::DrawText(const TextLayout& layout) { return typesetter_->Draw(layout); }
 
+bool WindowPlatform::DecodeImageInBands(std::string_view bytes,
+                                        const std::function<bool(int width, int height)>& sized,
+                                        const std::function<bool(Image rows)>& band) const {
+  return DecodePngInBands(bytes, sized, band);
+}
+
 std::unique_ptr<DeviceTexture> WindowPlatform::MakeTexture(const Image& image) {
   return screen_->MakeTexture(image);
+}
+
+std::unique_ptr<DeviceTexture> WindowPlatform::MakeEmptyTexture(int width, int height) {
+  return screen_->MakeEmptyTexture(width, height);
+}
+
+bool WindowPlatform::FillTexture(DeviceTexture& texture, int top, const Image& rows) {
+  return screen_->FillTexture(texture, top, rows);
 }
 
 std::shared_ptr<DeviceSound> WindowPlatform::OpenSound(const std::filesystem::path& file) {

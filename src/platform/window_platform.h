@@ -34,8 +34,12 @@ class WindowPlatform : public Platform {
   const DeviceInfo& Device() const override { return device_; }
   std::vector<InputEvent> TakeEvents() override;
   std::optional<Image> DecodeImage(std::string_view bytes) const override;
+  bool DecodeImageInBands(std::string_view bytes, const std::function<bool(int width, int height)>& sized,
+                          const std::function<bool(Image rows)>& band) const override;
   Image DrawText(const TextLayout& layout) override;
   std::unique_ptr<DeviceTexture> MakeTexture(const Image& image) override;
+  std::unique_ptr<DeviceTexture> MakeEmptyTexture(int width, int height) override;
+  bool FillTexture(DeviceTexture& texture, int top, const Image& rows) override;
   std::shared_ptr<DeviceSound> OpenSound(const std::filesystem::path& file) override;
   std::unique_ptr<Playback> Play(const std::shared_ptr<DeviceSound>& sound, float volume, bool loop) override;
   void OpenUrl(const std::string& url) override;

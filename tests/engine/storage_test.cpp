@@ -10,6 +10,7 @@
 #include "engine/preferences.h"
 #include "engine/resources.h"
 #include "engine/texture.h"
+#include "platform/image_file.h"
 #include "support/engine_test.h"
 
 namespace pip {
@@ -124,6 +125,44 @@ TEST_F(StorageTest, ResourcesStayInTheirFolderAndGarbledOnesCountAsMissing) {
   ASSERT_TRUE(text->done && image->done);
   EXPECT_EQ(text->asset->bytes, "hello");
   EXPECT_FALSE(image->asset);
+}
+
+TEST_F(StorageTest, ImagesLoadedInTheBackgroundArriveOnTheDeviceOrCountAsMissing) {
+  const auto folder = Scratch() / "resources";
+  std::filesystem::create_directories(folder);
+  // Noise, so that the garbled bytes fall among the rows and several bands come before them.
+  Image tall{300, 400, {}};
+  for (std::uint32_t at = 0; at < 300 * 400 * 4; ++at) tall.pixels.push_back((at * 2654435761u) >> 24);
+  ASSERT_TRUE(WritePng(tall, folder / "tall.png"));
+  std::ifstream in(folder / "tall.png", std::ios::binary);
+  std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  std::ofstream(folder / "garbled.png", std::ios::binary) << bytes.replace(bytes.size() / 2, 8, "garbled!");
+  options.device.resourceFolder = folder;
+  options.draws = true;
+  Restart();
+
+  const auto image = resources::LoadInBackground("tall");
+  const auto garbled = resources::LoadInBackground("garbled");
+  Step();
+  ASSERT_TRUE(image->done && garbled->done);
+  EXPECT_FALSE(garbled->asset);
+  ASSERT_TRUE(image->asset);
+  EXPECT_TRUE(image->asset->bytes.empty());
+  const auto texture = Texture::Decode(*image->asset);
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->Width(), 300);
+  EXPECT_EQ(texture->Height(), 400);
+}
+
+TEST_F(StorageTest, MemoryIsSparedUntilTheSceneEnds) {
+  scenes::Register("Next", [] {});
+  EXPECT_FALSE(engine->Draw().spareMemory);
+  device::SpareMemory();
+  Step();
+  EXPECT_TRUE(engine->Draw().spareMemory);
+  scenes::Load("Next");
+  Step();
+  EXPECT_FALSE(engine->Draw().spareMemory);
 }
 
 TEST_F(StorageTest, OnlyLinksWithASchemeAreOpened) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 
 #include "platform/headless_platform.h"
@@ -64,6 +65,28 @@ TEST_P(RenderingTest, FiltersEachBatchAsAskedAndLeavesNoDarkFringe) {
   Add(edge.get(), {0, 0.5, 1, 0.5}, {}, FilterMode::Point);
   ExpectPixel(79, 20, {255, 126, 126});
   ExpectPixel(79, 80, {255, 0, 0});
+}
+
+TEST_P(RenderingTest, ATextureFilledBandByBandShowsAsOneMadeWhole) {
+  Image image{160, 100, {}};
+  for (int at = 0; at < 160 * 100; ++at) {
+    for (const int channel : {at % 160, at / 160 * 2, (at * 7) % 256}) image.pixels.push_back(channel);
+    image.pixels.push_back(255);
+  }
+  const auto whole = platform->MakeTexture(image);
+  const auto banded = platform->MakeEmptyTexture(160, 100);
+  constexpr int kRows = 7;
+  for (int top = 0; top < 100; top += kRows) {
+    Image rows{160, std::min(kRows, 100 - top), {}};
+    const auto from = image.pixels.begin() + top * 160 * 4;
+    rows.pixels.assign(from, from + rows.height * 160 * 4);
+    ASSERT_TRUE(platform->FillTexture(*banded, top, rows));
+  }
+  Add(whole.get(), {0, 0, 1, 1}, {}, FilterMode::Point);
+  const Image expected = platform->Capture(list);
+  list = {};
+  Add(banded.get(), {0, 0, 1, 1}, {}, FilterMode::Point);
+  EXPECT_EQ(platform->Capture(list).pixels, expected.pixels);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, RenderingTest, ::testing::ValuesIn(kRenderDrivers),

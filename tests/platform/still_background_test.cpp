@@ -202,5 +202,32 @@ TEST_F(StillPaintingTest, GivesTheSamePixelsFromThePictureAsPaintedStraight) {
   EXPECT_EQ(screen.ReadPixels().pixels, expectedFaded.pixels);
 }
 
+TEST_F(StillPaintingTest, PaintsWithoutThePictureWhileMemoryIsToBeSparedAndMakesItAgainAfter) {
+  const int last = 2 * StillBackground::kSettlingFrames + 2;
+  const Image expected = Straight(last, 1);
+
+  Screen screen("", kView, Screen::Mode::Offscreen);
+  const Rect view = Rect::Between({}, kView);
+  const auto frame = [&](int number, bool spare) {
+    DrawList list = Frame(screen, number);
+    list.spareMemory = spare;
+    return list;
+  };
+  for (int number = 0; number < StillBackground::kSettlingFrames + 1; ++number)
+    screen.Paint(frame(number, false), view);
+  ASSERT_EQ(screen.LastPlan().held, 2);
+  // Even a frame that repeats the last one lets the picture go, and the next is painted straight.
+  EXPECT_FALSE(screen.Paint(frame(StillBackground::kSettlingFrames, true), view));
+  for (int number = StillBackground::kSettlingFrames + 1; number < last - 1; ++number) {
+    EXPECT_TRUE(screen.Paint(frame(number, true), view));
+    EXPECT_EQ(screen.LastPlan().held, 0);
+  }
+  EXPECT_TRUE(screen.Paint(frame(last - 1, false), view));
+  EXPECT_EQ(screen.LastPlan().paintFrom, 0);
+  EXPECT_EQ(screen.LastPlan().held, 2);
+  EXPECT_TRUE(screen.Paint(frame(last, false), view));
+  EXPECT_EQ(screen.ReadPixels().pixels, expected.pixels);
+}
+
 }  // namespace
 }  // namespace pip

@@ -43,6 +43,7 @@ struct Runtime {
   InputQueue input;
   PreferenceStore preferences;
   BackgroundLoader loader;
+  bool sparesMemory = false;  // until the scene ends
   std::map<std::string, Atlas, std::less<>> atlases;
   std::map<std::string, Drawing, std::less<>> drawings;
   std::vector<std::weak_ptr<Texture>> textures;

@@ -95,6 +95,7 @@ void Stage::Open(const std::function<void()>& build) {
   for (SceneObject* root : Roots()) {
     if (!root->kept_) Destroy(*root);
   }
+  Runtime::Get().sparesMemory = false;
   Time& time = Runtime::Get().time;
   time.sceneLoadedAt = time.gameSteps;
   Build([&] {

@@ -1,5 +1,6 @@
 #include "framework/boot/first_loader_general.h"
 
+#include "engine/device.h"
 #include "engine/scene.h"
 #include "framework/boot/loading_scene_controller.h"
 #include "framework/config/config_main.h"
@@ -11,6 +12,7 @@ namespace pip {
 // Saving the launch's count waits for the disk, which would hold back the first picture of the reveal: it is
 // saved once the screen has cleared.
 void FirstLoader_General::OnInit() {
+  device::SpareMemory();  // the menu's atlases arrive while the card is shown
   PopUp_RateApp::CountLaunch();
   CameraFadeController::CameraFadeOut();
   Invoke(&FirstLoader_General::Loading, CameraFadeController::timeCameraFade);
