@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,15 @@ struct Vertex {
   Colour colour;  // straight; the platform premultiplies it
 };
 
+// What shows of a textured quad, as fractions of it from its first corner towards the second and the fourth.
+struct QuadShape {
+  // Convex, going round; outside it the quad is clear. Empty for all of it. It lies in a table that outlives
+  // the frame.
+  std::span<const Vec2> outline;
+  // Inside it the quad is opaque while its colour is. May be empty.
+  Rect opaque;
+};
+
 // One frame, back to front, over black.
 struct DrawList {
   struct Batch {
@@ -50,8 +60,9 @@ struct DrawList {
     FilterMode filter = FilterMode::Bilinear;
     int quads = 0;
   };
-  std::vector<Vertex> vertices;  // four to a quad, going round it
-  std::vector<Batch> batches;    // each takes the next quads
+  std::vector<Vertex> vertices;   // four to a quad, going round it
+  std::vector<Batch> batches;     // each takes the next quads
+  std::vector<QuadShape> shapes;  // for each quad, or for fewer; a missing one is the plain quad
 };
 
 // An opened sound file.
