@@ -22,8 +22,12 @@ std::optional<Table> ReadTable(const std::string& text) try {
   for (const auto& entry : table.at("images")) {
     const std::string name = entry.at("name");
     const int index = static_cast<int>(read.images.size());
-    read.images[name] = {name, index, ReadRect(entry.at("frame")), ReadRect(entry.at("paint")),
-                         ReadRect(entry.at("uv"))};
+    AtlasImage& image = read.images[name] = {name, index, ReadRect(entry.at("frame")),
+                                             ReadRect(entry.at("paint")), ReadRect(entry.at("uv"))};
+    if (const auto outline = entry.find("outline"); outline != entry.end()) {
+      for (const auto& corner : *outline) image.outline.push_back({corner.at(0), corner.at(1)});
+    }
+    if (const auto core = entry.find("core"); core != entry.end()) image.core = ReadRect(*core);
   }
   if (const auto sizes = table.find("pictures"); sizes != table.end()) {
     for (const auto& [suffix, size] : sizes->items()) read.pictureSizes[suffix] = {size.at(0), size.at(1)};
@@ -65,6 +69,11 @@ const Atlas& Atlas::Get(std::string_view name) {
     LogError(atlas.TableFile() + " is missing or garbled");
   }
   return atlas;
+}
+
+QuadShape Atlas::ShapeWith(const AtlasImage& image, const Material* material) const {
+  if (!material || material->mainTexture == placeholder_->mainTexture) return {};
+  return {image.outline, image.core};
 }
 
 std::optional<Vec2> Atlas::PictureSize(std::string_view suffix) const {

@@ -3,8 +3,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/geometry.h"
 #include "engine/texture.h"
@@ -18,13 +20,18 @@ struct AtlasImage {
   Rect frame;     // what the game measures
   Rect paint;     // where its pixels are drawn; their clear rim may overhang the frame. May be empty
   Rect uv;        // where the paint lies in the texture, as fractions from its top left corner
+  // Round all of the paint that can show from the atlas's pictures, going round as fractions of the paint
+  // from its top left corner; empty for all of it.
+  std::vector<Vec2> outline;
+  Rect core;  // where all of the paint that shows is opaque, in the same fractions; may be empty
 };
 
 // The table of an atlas, the same at every pixel density. It is read from "Images/Tables/<name>":
-//   {"images": [{"name": "bag", "frame": [x, y, w, h], "paint": [x, y, w, h], "uv": [x, y, w, h]}, ...],
+//   {"images": [{"name": "bag", "frame": [x, y, w, h], "paint": [x, y, w, h], "uv": [x, y, w, h],
+//                "outline": [[x, y], ...], "core": [x, y, w, h]}, ...],
 //    "pictures": {"": [w, h], "@2x": [w, h]}}
 // where "pictures" gives the size in pixels of each of its pictures, by what follows the atlas's name in the
-// picture's file name. A table may leave it out.
+// picture's file name. A table may leave out "pictures", and an image its "outline" and "core".
 class Atlas {
  public:
   // Read once and kept. A missing or garbled table is logged as an error and holds no images.
@@ -44,6 +51,9 @@ class Atlas {
   // What sprites and skeletons wear until the real texture is swapped in. Its tiny texture bears the
   // atlas's name.
   const std::shared_ptr<Material>& Placeholder() const { return placeholder_; }
+  // What shows of the image when painted with the material: as its outline and core say, but from the
+  // placeholder, whose blur reaches further, the plain quad.
+  QuadShape ShapeWith(const AtlasImage& image, const Material* material) const;
 
  private:
   std::string name_;

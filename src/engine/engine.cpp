@@ -64,6 +64,7 @@ void Engine::Step() {
 const DrawList& Engine::Draw() {
   drawList_.vertices.clear();
   drawList_.batches.clear();
+  drawList_.shapes.clear();
   running->stage.Draw(drawList_);
   drawList_.spareMemory = running->sparesMemory;
   return drawList_;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,15 @@ struct Vertex {
   Colour colour;  // straight; the platform premultiplies it
 };
 
+// What shows of a textured quad, as fractions of it from its first corner towards the second and the fourth.
+struct QuadShape {
+  // Convex, going round; outside it the quad is clear. Empty for all of it. It lies in a table that outlives
+  // the frame.
+  std::span<const Vec2> outline;
+  // Inside it the quad is opaque while its colour is. May be empty.
+  Rect opaque;
+};
+
 // One frame, back to front, over black.
 struct DrawList {
   struct Batch {
@@ -51,8 +61,9 @@ struct DrawList {
     FilterMode filter = FilterMode::Bilinear;
     int quads = 0;
   };
-  std::vector<Vertex> vertices;  // four to a quad, going round it
-  std::vector<Batch> batches;    // each takes the next quads
+  std::vector<Vertex> vertices;   // four to a quad, going round it
+  std::vector<Batch> batches;     // each takes the next quads
+  std::vector<QuadShape> shapes;  // for each quad, or for fewer; a missing one is the plain quad
   // The platform spends no memory on the frame that it can do without (see device::SpareMemory).
   bool spareMemory = false;
 };

@@ -3,7 +3,7 @@
 namespace pip {
 
 void Canvas::Add(const Texture* texture, const Affine& toWorld, const Rect& box, const Rect& uv,
-                 Colour colour) {
+                 Colour colour, QuadShape shape) {
   if (colour.a <= 0 || (texture && !texture->OnDevice())) return;
   const Rect covered = toWorld * box;
   if (covered.width == 0 || covered.height == 0 || !covered.Overlaps(view_)) return;
@@ -15,6 +15,7 @@ void Canvas::Add(const Texture* texture, const Affine& toWorld, const Rect& box,
     batches.push_back(batch);
   }
   ++batches.back().quads;
+  list_.shapes.push_back(shape);
 
   colour.a = std::min(colour.a, 1.f);
   // The corners from the top left, clockwise.
@@ -29,16 +30,17 @@ void Canvas::Add(const Texture* texture, const Affine& toWorld, const Rect& box,
 void Canvas::Clear() {
   list_.vertices.clear();
   list_.batches.clear();
+  list_.shapes.clear();
 }
 
-void Renderer::Paint(Canvas& canvas, const Affine& toWorld, const Rect& box, const Rect& uv,
-                     Colour colour) const {
+void Renderer::Paint(Canvas& canvas, const Affine& toWorld, const Rect& box, const Rect& uv, Colour colour,
+                     QuadShape shape) const {
   if (!material) return;
   if (material->shader == Shader::TransparentFade) {
     const auto opacity = material->floats.find("_Opacity");
     if (opacity != material->floats.end()) canvas.Add(nullptr, toWorld, box, uv, {0, 0, 0, opacity->second});
   } else if (material->mainTexture) {
-    canvas.Add(material->mainTexture.get(), toWorld, box, uv, colour);
+    canvas.Add(material->mainTexture.get(), toWorld, box, uv, colour, shape);
   }
 }
 

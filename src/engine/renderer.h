@@ -16,8 +16,10 @@ class Canvas {
   Canvas(DrawList& list, const Rect& view) : list_(list), view_(view) {}
 
   const Rect& View() const { return view_; }
-  // Paints `box`, mapped into the world, with the part `uv` of the texture, or with plain colour.
-  void Add(const Texture* texture, const Affine& toWorld, const Rect& box, const Rect& uv, Colour colour);
+  // Paints `box`, mapped into the world, with the part `uv` of the texture, or with plain colour, of which
+  // the shape tells what shows.
+  void Add(const Texture* texture, const Affine& toWorld, const Rect& box, const Rect& uv, Colour colour,
+           QuadShape shape = {});
   // Leaves out all that was added so far, for what comes next hides it.
   void Clear();
 
@@ -38,8 +40,9 @@ class Renderer : public Component {
   virtual float Depth() const { return Object().Position().z; }
 
  protected:
-  // Adds a quad as the material says.
-  void Paint(Canvas& canvas, const Affine& toWorld, const Rect& box, const Rect& uv, Colour colour) const;
+  // Adds a quad as the material says. The shape is the texture's, and plain colour goes without it.
+  void Paint(Canvas& canvas, const Affine& toWorld, const Rect& box, const Rect& uv, Colour colour,
+             QuadShape shape = {}) const;
 };
 
 }  // namespace pip

@@ -306,7 +306,9 @@ void Skeleton::Draw(Canvas& canvas) const {
   for (const Bone* bone : order) {
     Colour colour = bone->colour;
     colour.a *= bone->clipAlpha_;
-    Paint(canvas, bone->Object().LocalToWorld(), bone->Shown().paint, bone->Shown().uv, colour);
+    const AtlasImage& image = bone->Shown();
+    Paint(canvas, bone->Object().LocalToWorld(), image.paint, image.uv, colour,
+          GetAtlas().ShapeWith(image, material.get()));
   }
 }
 

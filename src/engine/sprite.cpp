@@ -24,7 +24,8 @@ Rect Sprite::Bounds() const { return ImageToWorld() * image_->frame; }
 void Sprite::Draw(Canvas& canvas) const {
   Colour shown = colour;
   if (shown.a > 0) shown.a = Lerp(faintest, 1.f, shown.a);
-  Paint(canvas, displace ? displace(ImageToWorld()) : ImageToWorld(), image_->paint, image_->uv, shown);
+  Paint(canvas, displace ? displace(ImageToWorld()) : ImageToWorld(), image_->paint, image_->uv, shown,
+        atlas_->ShapeWith(*image_, material.get()));
 }
 
 }  // namespace pip

@@ -24,12 +24,70 @@ SDL_BlendMode PremultipliedBlend() {
                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+// The point of a quad at fractions of it from its first corner towards the second and the fourth.
+Vertex Inside(const PaintedQuad& quad, Vec2 fraction) {
+  const auto& [first, second, third, fourth] = quad.corners;
+  return {quad.At(fraction),
+          first.uv + (second.uv - first.uv) * fraction.x + (fourth.uv - first.uv) * fraction.y, first.colour};
+}
+
 SDL_Color Premultiplied(Colour colour) {
   const float alpha = std::clamp(colour.a, 0.f, 1.f);
   const auto byte = [alpha](float channel) {
     return static_cast<Uint8>(std::clamp(channel, 0.f, 1.f) * alpha * 255 + 0.5f);
   };
   return {byte(colour.r), byte(colour.g), byte(colour.b), byte(1)};
+}
+
+// A part of the view is painted in parts, each from the quad that hides it, only where that hides at least
+// this many pixels, and at most this many times over.
+constexpr float kLeastHidden = 48 * 48;
+constexpr int kDeepestSplit = 3;
+
+Rect Common(const Rect& one, const Rect& other) {
+  const float left = std::max(one.x, other.x), top = std::max(one.y, other.y);
+  const float right = std::min(one.x + one.width, other.x + other.width);
+  const float bottom = std::min(one.y + one.height, other.y + other.height);
+  return right > left && bottom > top ? Rect{left, top, right - left, bottom - top} : Rect{};
+}
+
+// The whole pixels, in a view of `size`, that the quad paints over entirely, whatever lies below: those whose
+// middles lie in its opaque core, or within a box inside its turned core. None while it is translucent.
+Rect Hidden(const PaintedQuad& quad, Vec2 size) {
+  const Rect& core = quad.shape.opaque;
+  if (quad.texture == 0 || core.width <= 0 || core.height <= 0) return {};
+  for (const Vertex& corner : quad.corners) {
+    if (Premultiplied(corner.colour).a != SDL_ALPHA_OPAQUE) return {};
+  }
+  std::array<Vec2, 4> corners;
+  int i = 0;
+  for (const Vec2 at : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+    corners[i++] = quad.At(Vec2{core.x, core.y} + at * core.Size()) * size;
+  }
+  // Between the middle two of the corners each way, which lies inside while it is turned by less than an
+  // eighth of a turn; anything else is checked.
+  std::array<float, 4> xs, ys;
+  for (i = 0; i < 4; ++i) xs[i] = corners[i].x, ys[i] = corners[i].y;
+  std::ranges::sort(xs);
+  std::ranges::sort(ys);
+  const Rect box{xs[1], ys[1], xs[2] - xs[1], ys[2] - ys[1]};
+  if (box.width <= 0 || box.height <= 0) return {};
+  const auto inside = [&](Vec2 point) {
+    int left = 0, right = 0;
+    for (int side = 0; side < 4; ++side) {
+      const Vec2 from = corners[side], to = corners[(side + 1) % 4];
+      const float turn = (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+      (turn < 0 ? left : right) += turn != 0;
+    }
+    return left == 0 || right == 0;
+  };
+  for (const Vec2 at : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+    if (!inside(Vec2{box.x, box.y} + at * box.Size())) return {};
+  }
+  const float left = std::max(0.f, std::ceil(box.x - 0.5f)), top = std::max(0.f, std::ceil(box.y - 0.5f));
+  const float right = std::min(size.x, std::floor(box.x + box.width - 0.5f) + 1);
+  const float bottom = std::min(size.y, std::floor(box.y + box.height - 0.5f) + 1);
+  return right > left && bottom > top ? Rect{left, top, right - left, bottom - top} : Rect{};
 }
 
 class ScreenTexture : public DeviceTexture {
@@ -198,21 +256,37 @@ bool Screen::FillTexture(DeviceTexture& texture, int top, const Image& rows) {
 
 bool Screen::Paint(const DrawList& list, const Rect& view) {
   vertices_.clear();
+  indices_.clear();
+  firstIndices_.clear();
   quads_.clear();
-  for (const Vertex& vertex : list.vertices) {
+  const auto add = [&](const Vertex& vertex) {
     const Vec2 pixel = vertex.position * view.Size();
     vertices_.push_back({{pixel.x, pixel.y}, Premultiplied(vertex.colour), {vertex.uv.x, vertex.uv.y}});
-  }
-  for (std::size_t quad = indices_.size() / kIndicesPerQuad; quad < vertices_.size() / 4; ++quad) {
-    for (const int corner : kQuadAsTriangles) indices_.push_back(static_cast<int>(quad) * 4 + corner);
-  }
+  };
   const Vertex* corners = list.vertices.data();
   for (const DrawList::Batch& batch : list.batches) {
     const std::uint64_t texture = batch.texture ? static_cast<ScreenTexture*>(batch.texture)->Serial() : 0;
     for (int quad = 0; quad < batch.quads; ++quad, corners += 4) {
-      quads_.push_back({{corners[0], corners[1], corners[2], corners[3]}, texture, batch.filter});
+      const std::size_t number = quads_.size();
+      const QuadShape shape = number < list.shapes.size() ? list.shapes[number] : QuadShape{};
+      const PaintedQuad& painted = quads_.emplace_back(
+          PaintedQuad{{corners[0], corners[1], corners[2], corners[3]}, texture, batch.filter, shape});
+      const std::span<const Vec2> outline = shape.outline;
+      firstIndices_.push_back(static_cast<int>(indices_.size()));
+      const int first = static_cast<int>(vertices_.size());
+      if (outline.empty()) {
+        for (const Vertex& corner : painted.corners) add(corner);
+        for (const int corner : kQuadAsTriangles) indices_.push_back(first + corner);
+      } else {
+        // A fan of triangles from its first point.
+        for (const Vec2 point : outline) add(Inside(painted, point));
+        for (int point = 2; point < static_cast<int>(outline.size()); ++point) {
+          indices_.insert(indices_.end(), {first, first + point - 1, first + point});
+        }
+      }
     }
   }
+  firstIndices_.push_back(static_cast<int>(indices_.size()));
 
   plan_ = still_.Next(quads_, view.Size(), !list.spareMemory);
   if (list.spareMemory) picture_.reset();
@@ -232,23 +306,14 @@ bool Screen::Paint(const DrawList& list, const Rect& view) {
   const SDL_Rect viewport{static_cast<int>(view.x), static_cast<int>(view.y), static_cast<int>(view.width),
                           static_cast<int>(view.height)};
   SDL_RenderSetViewport(renderer, &viewport);
-  const auto paint = [&](const SDL_Rect* part) {
-    if (plan_.held > 0) SDL_RenderCopy(renderer, picture_.get(), part, part);
-    PaintQuads(list, plan_.held, static_cast<int>(quads_.size()));
-  };
   if (plan_.changed.empty() || !keepsFrames_) {
     SDL_RenderClear(renderer);
-    paint(nullptr);
+    if (plan_.held > 0) SDL_RenderCopy(renderer, picture_.get(), nullptr, nullptr);
+    PaintQuads(list, plan_.held, static_cast<int>(quads_.size()));
   } else {
+    Measure(view.Size());
     // The rest of the view still shows the last frame, which is the same there.
-    for (const Rect& box : plan_.changed) {
-      const SDL_Rect part{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
-                          static_cast<int>(box.height)};
-      SDL_RenderSetClipRect(renderer, &part);
-      // The picture's part covers it, opaque.
-      if (plan_.held == 0) Fill(box, {0, 0, 0, SDL_ALPHA_OPAQUE});
-      paint(&part);
-    }
+    for (const Rect& box : plan_.changed) PaintPart(list, box, plan_.held, true, 0);
     SDL_RenderSetClipRect(renderer, nullptr);
   }
   // SDL measures fingers against the viewport, and they are wanted against the window.
@@ -257,18 +322,80 @@ bool Screen::Paint(const DrawList& list, const Rect& view) {
   return true;
 }
 
-void Screen::PaintQuads(const DrawList& list, int from, int to) {
+void Screen::PaintQuads(const DrawList& list, int from, int to, const Rect* within) {
   int first = 0;  // of the batch
   for (const DrawList::Batch& batch : list.batches) {
     const int begin = std::max(from, first);
     const int end = std::min(to, first + batch.quads);
     first += batch.quads;
     if (begin >= end) continue;
+    const int* indices = &indices_[firstIndices_[begin]];
+    int count = firstIndices_[end] - firstIndices_[begin];
+    if (within) {
+      // Only the quads that reach into it.
+      someIndices_.clear();
+      for (int quad = begin; quad < end; ++quad) {
+        if (Common(boxes_[quad], *within).width == 0) continue;
+        someIndices_.insert(someIndices_.end(), &indices_[firstIndices_[quad]],
+                            &indices_[firstIndices_[quad + 1]]);
+      }
+      if (someIndices_.empty()) continue;
+      indices = someIndices_.data();
+      count = static_cast<int>(someIndices_.size());
+    }
     SDL_Texture* texture =
         static_cast<ScreenTexture*>(batch.texture ? batch.texture : white_.get())->With(batch.filter);
-    SDL_RenderGeometry(renderer_.get(), texture, &vertices_[begin * 4], (end - begin) * 4, indices_.data(),
-                       (end - begin) * kIndicesPerQuad);
+    SDL_RenderGeometry(renderer_.get(), texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices, count);
   }
+}
+
+void Screen::Measure(Vec2 size) {
+  boxes_.clear();
+  hiders_.clear();
+  for (const PaintedQuad& quad : quads_) {
+    boxes_.push_back(Touched(quad, size));
+    hiders_.push_back(Hidden(quad, size));
+  }
+}
+
+void Screen::PaintPart(const DrawList& list, const Rect& part, int from, bool overPicture, int depth) {
+  const int count = static_cast<int>(quads_.size());
+  // The quad that hides most of it, if it is worth the painting of more parts.
+  int hider = -1;
+  float most = kLeastHidden;
+  for (int quad = overPicture ? from : from + 1; depth < kDeepestSplit && quad < count; ++quad) {
+    const Rect hidden = Common(hiders_[quad], part);
+    if (hidden.width * hidden.height >= most) most = hidden.width * hidden.height, hider = quad;
+  }
+  if (hider >= 0) {
+    // What it hides starts from it; the rest of the part, above, below and at its sides, as before.
+    const Rect hidden = Common(hiders_[hider], part);
+    PaintPart(list, hidden, hider, false, depth + 1);
+    const float right = part.x + part.width, bottom = part.y + part.height;
+    const float hiddenRight = hidden.x + hidden.width, hiddenBottom = hidden.y + hidden.height;
+    const Rect rest[] = {{part.x, part.y, part.width, hidden.y - part.y},
+                         {part.x, hiddenBottom, part.width, bottom - hiddenBottom},
+                         {part.x, hidden.y, hidden.x - part.x, hidden.height},
+                         {hiddenRight, hidden.y, right - hiddenRight, hidden.height}};
+    for (const Rect& piece : rest) {
+      if (piece.width > 0 && piece.height > 0) PaintPart(list, piece, from, overPicture, depth + 1);
+    }
+    return;
+  }
+  SDL_Renderer* renderer = renderer_.get();
+  const SDL_Rect clip{static_cast<int>(part.x), static_cast<int>(part.y), static_cast<int>(part.width),
+                      static_cast<int>(part.height)};
+  SDL_RenderSetClipRect(renderer, &clip);
+  if (overPicture) {
+    // The picture's part covers it, opaque.
+    if (plan_.held > 0) {
+      SDL_RenderCopy(renderer, picture_.get(), &clip, &clip);
+    } else {
+      Fill(part, {0, 0, 0, SDL_ALPHA_OPAQUE});
+    }
+  }
+  PaintQuads(list, from, count, &part);
 }
 
 void Screen::Fill(const Rect& box, SDL_Color colour) {

@@ -62,8 +62,14 @@ class Screen {
   sdl::Subsystem video_;
   sdl::Window window_;
   std::shared_ptr<SDL_Renderer> renderer_;
-  // Paints the frame's quads [from, to).
-  void PaintQuads(const DrawList& list, int from, int to);
+  // Paints the frame's quads [from, to), leaving out those that do not reach into `within`.
+  void PaintQuads(const DrawList& list, int from, int to, const Rect* within = nullptr);
+  // Notes the pixels that each quad may touch, and those that it hides.
+  void Measure(Vec2 size);
+  // Paints `part`, in pixels of the view, with the quads from `from` on, and first with the picture's part
+  // when the quad `from` lies on it. Where a later quad hides much, that is painted by itself, from that
+  // quad.
+  void PaintPart(const DrawList& list, const Rect& part, int from, bool overPicture, int depth);
   // Paints the box, in pixels of the viewport, in the colour, which is premultiplied.
   void Fill(const Rect& box, SDL_Color colour);
   // False when the renderer cannot paint into a texture of that size.
@@ -71,6 +77,10 @@ class Screen {
 
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::vector<int> firstIndices_;  // each quad's first in indices_, and then their end
+  std::vector<int> someIndices_;
+  std::vector<Rect> boxes_;   // the pixels that each quad may touch
+  std::vector<Rect> hiders_;  // and those that it hides
   std::vector<PaintedQuad> quads_;
   StillBackground still_;
   StillBackground::Plan plan_;

@@ -21,20 +21,6 @@ float Cover(const PaintedQuad& quad) {
   return inside(low.x, high.x) * inside(low.y, high.y);
 }
 
-// The pixels that a quad may touch, in a view of `size`.
-Rect Touched(const PaintedQuad& quad, Vec2 size) {
-  Vec2 low = quad.corners[0].position;
-  Vec2 high = low;
-  for (const Vertex& corner : quad.corners) {
-    low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
-    high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
-  }
-  // A pixel's worth more at each side, which also covers the rounding of its edges.
-  low = {std::max(0.f, std::floor(low.x * size.x) - 1), std::max(0.f, std::floor(low.y * size.y) - 1)};
-  high = {std::min(size.x, std::ceil(high.x * size.x) + 1), std::min(size.y, std::ceil(high.y * size.y) + 1)};
-  return high.x > low.x && high.y > low.y ? Rect{low.x, low.y, high.x - low.x, high.y - low.y} : Rect{};
-}
-
 float Area(const Rect& box) { return box.width * box.height; }
 
 Rect Joined(const Rect& one, const Rect& other) {
@@ -66,6 +52,26 @@ std::vector<Rect> Gathered(std::vector<Rect> boxes) {
 }
 
 }  // namespace
+
+Rect Touched(const PaintedQuad& quad, Vec2 size) {
+  Vec2 low = quad.corners[0].position;
+  Vec2 high = low;
+  const auto take = [&](Vec2 point) {
+    low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+    high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+  };
+  const std::span<const Vec2> outline = quad.shape.outline;
+  if (outline.empty()) {
+    for (const Vertex& corner : quad.corners) take(corner.position);
+  } else {
+    low = high = quad.At(outline.front());
+    for (const Vec2 point : outline) take(quad.At(point));
+  }
+  // A pixel's worth more at each side, which also covers the rounding of its edges.
+  low = {std::max(0.f, std::floor(low.x * size.x) - 1), std::max(0.f, std::floor(low.y * size.y) - 1)};
+  high = {std::min(size.x, std::ceil(high.x * size.x) + 1), std::min(size.y, std::ceil(high.y * size.y) + 1)};
+  return high.x > low.x && high.y > low.y ? Rect{low.x, low.y, high.x - low.x, high.y - low.y} : Rect{};
+}
 
 StillBackground::Plan StillBackground::Next(std::span<const PaintedQuad> quads, Vec2 size, bool picture) {
   if (size != size_) {

@@ -10,19 +10,32 @@
 
 namespace pip {
 
-// One quad of a frame as the screen paints it: its corners, and which texture with which filter.
+// One quad of a frame as the screen paints it: its corners, which texture with which filter, and the part of
+// it that is painted (see DrawList).
 struct PaintedQuad {
   std::array<Vertex, 4> corners;
   std::uint64_t texture = 0;  // a number that no other texture ever gets; 0 paints plain colour
   FilterMode filter = FilterMode::Bilinear;
+  QuadShape shape;
+
+  // Where a point of the outline lies.
+  Vec2 At(Vec2 fraction) const {
+    return corners[0].position + (corners[1].position - corners[0].position) * fraction.x +
+           (corners[3].position - corners[0].position) * fraction.y;
+  }
 
   bool operator==(const PaintedQuad& other) const {
     return texture == other.texture && filter == other.filter &&
+           shape.outline.data() == other.shape.outline.data() &&
+           shape.outline.size() == other.shape.outline.size() &&
            std::ranges::equal(corners, other.corners, [](const Vertex& one, const Vertex& another) {
              return one.position == another.position && one.uv == another.uv && one.colour == another.colour;
            });
   }
 };
+
+// The pixels that a quad may touch, in a view of `size` pixels, from its top left corner.
+Rect Touched(const PaintedQuad& quad, Vec2 size);
 
 // Watches the frames go by and finds the quads at the back that have stood still for a while: those are
 // painted once into a picture of their own, which each frame then copies in their place. The picture is

@@ -89,6 +89,26 @@ TEST_P(RenderingTest, ATextureFilledBandByBandShowsAsOneMadeWhole) {
   EXPECT_EQ(platform->Capture(list).pixels, expected.pixels);
 }
 
+TEST_P(RenderingTest, PaintsAQuadWithinItsOutlineAndLosesNothingThatShows) {
+  // Red, then clear: filtering reaches no further than 5/8 of the way across.
+  const auto half = platform->MakeTexture({4, 1, {255, 0, 0, 255, 200, 0, 0, 200, 0, 0, 0, 0, 0, 0, 0, 0}});
+  const auto paint = [&](const std::vector<Vec2>& outline) {
+    list = {};
+    Add(nullptr, {0, 0, 1, 1}, {1, 1, 1, 1});
+    // Turned a little, so that the outline's triangles are not the quad's.
+    for (const Vec2 corner : {Vec2{0.1f, 0.2f}, {0.8f, 0.1f}, {0.9f, 0.8f}, {0.2f, 0.9f}}) {
+      list.vertices.push_back({corner, {corner.x > 0.5f ? 1.f : 0.f, corner.y > 0.5f ? 1.f : 0.f}, {}});
+    }
+    list.batches.push_back({half.get(), FilterMode::Bilinear, 1});
+    list.shapes = {{}, {.outline = outline}};
+    return platform->Capture(list).pixels;
+  };
+  const auto whole = paint({});
+  EXPECT_EQ(paint({{0, 0}, {0.7f, 0}, {0.7f, 1}, {0, 1}}), whole);
+  EXPECT_EQ(paint({{0, 0}, {0.7f, 0}, {0.75f, 0.5f}, {0.7f, 1}, {0, 1}}), whole);
+  EXPECT_NE(paint({{0, 0}, {0.3f, 0}, {0.3f, 1}, {0, 1}}), whole) << "the outline is not used";
+}
+
 INSTANTIATE_TEST_SUITE_P(Drivers, RenderingTest, ::testing::ValuesIn(kRenderDrivers),
                          [](const auto& driver) { return std::string(driver.param); });
 

@@ -136,6 +136,17 @@ TEST_F(StillBackgroundTest, NamesOnlyThePixelsThatChangedAndTheWholeViewAfterMuc
   auto shifted = Scene(11);
   shifted[0].corners[0].uv.x = 0.5f;
   EXPECT_TRUE(still.Next(shifted, kView).changed.empty());
+
+  // Of a quad cut to an outline, only the outline counts: the bat's left half, 8 pixels wide, moves on.
+  const std::vector<Vec2> leftHalf{{0, 0}, {0.5f, 0}, {0.5f, 1}, {0, 1}};
+  for (const int at : {11, 12}) {
+    auto cut = Scene(at);
+    cut[2].shape.outline = leftHalf;
+    const auto boxes = still.Next(cut, kView).changed;
+    if (at == 11) continue;
+    EXPECT_TRUE(covers(boxes, {17.6f, 20, 9.6f, 10}));
+    for (const Rect& box : boxes) EXPECT_LE(box.x + box.width, 29) << box.x << " " << box.width;
+  }
 }
 
 // Paints a scene whose back stands still behind a bat that flies on, until the back comes from the picture.
@@ -227,6 +238,45 @@ TEST_F(StillPaintingTest, PaintsWithoutThePictureWhileMemoryIsToBeSparedAndMakes
   EXPECT_EQ(screen.LastPlan().held, 2);
   EXPECT_TRUE(screen.Paint(frame(last, false), view));
   EXPECT_EQ(screen.ReadPixels().pixels, expected.pixels);
+}
+
+TEST_F(StillPaintingTest, LeavesOutOnlyWhatAnOpaqueCoreHides) {
+  // A bat flies behind a rock whose rim is translucent, under a pane of blue.
+  constexpr Vec2 kWide{320, 200};
+  constexpr int kLast = StillBackground::kSettlingFrames + 3;
+  const auto frame = [&](Screen& screen, int at, Rect core) {
+    if (!sky) {
+      sky = screen.MakeTexture({1, 1, {40, 90, 200, 255}});
+      std::vector<std::uint8_t> rock(4 * 4 * 4, 60);
+      for (int pixel = 0; pixel < 16; ++pixel) {
+        const bool rim = pixel / 4 % 3 == 0 || pixel % 4 % 3 == 0;
+        rock[4 * pixel + 3] = rim ? 128 : 255;
+      }
+      hill = screen.MakeTexture({4, 4, rock});
+    }
+    DrawList list;
+    Add(list, sky.get(), {-0.1f, -0.1f, 1.2f, 1.2f});
+    Add(list, nullptr, {0.2f + 0.01f * at, 0.2f, 0.5f, 0.6f}, {1, 0.5f, 0, 0.7f});
+    Add(list, hill.get(), {0, 0, 1, 1});
+    Add(list, nullptr, {0.3f, 0.3f, 0.4f, 0.4f}, {0, 0, 1, 0.3f});
+    list.shapes = {{}, {}, {.opaque = core}};
+    return list;
+  };
+  const auto paint = [&](Rect core, int from) {
+    Screen screen("", kWide, Screen::Mode::Offscreen);
+    sky.reset();
+    hill.reset();
+    for (int at = from; at <= kLast; ++at) screen.Paint(frame(screen, at, core), Rect::Between({}, kWide));
+    EXPECT_EQ(screen.LastPlan().held, from < kLast ? 1 : 0);
+    Image image = screen.ReadPixels();
+    sky.reset();
+    hill.reset();
+    return image.pixels;
+  };
+  // Filtering mixes only the middle four pixels from 3/8 to 5/8 of the way.
+  const Rect core{0.4f, 0.4f, 0.2f, 0.2f};
+  EXPECT_EQ(paint(core, 0), paint(core, kLast));
+  EXPECT_NE(paint({0, 0, 1, 1}, 0), paint(core, kLast)) << "the core is not used";
 }
 
 }  // namespace

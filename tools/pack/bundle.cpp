@@ -112,10 +112,17 @@ Json Table(const std::vector<Piece>& pieces, const Layout& layout) {
                         ? Json{0, 0, 0, 0}
                         : Json{(cell.x + kGutter) / width, (cell.y + kGutter) / height,
                                (cell.width - 2 * kGutter) / width, (cell.height - 2 * kGutter) / height};
-    images.push_back({{"name", part->image},
-                      {"frame", Measured(cutout.frame, pivot)},
-                      {"paint", Measured(cutout.paint, pivot)},
-                      {"uv", uv}});
+    Json image = {{"name", part->image},
+                  {"frame", Measured(cutout.frame, pivot)},
+                  {"paint", Measured(cutout.paint, pivot)},
+                  {"uv", uv}};
+    if (!cutout.outline.empty()) {
+      Json& outline = image["outline"] = Json::array();
+      for (const Point corner : cutout.outline) outline.push_back({corner.x, corner.y});
+    }
+    if (const Box& core = cutout.core; !core.Empty())
+      image["core"] = {core.x, core.y, core.width, core.height};
+    images.push_back(std::move(image));
   }
   // The sizes of the pictures that SaveAtlas makes, by the end of their names.
   const Json pictures = {{"", {layout.width / 2, layout.height / 2}}, {"@2x", {layout.width, layout.height}}};

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "pack/fault.h"
+#include "pack/outline.h"
 
 namespace pip::pack {
 namespace {
@@ -139,7 +140,9 @@ Cutout CutOut(const SourceDrawing& drawing, const SourcePart& part) {
   painter.RequireFit(kept.width + 2 * kGutter, kept.height + 2 * kGutter, kLongestSide);
   return {.frame = part.box.value_or(canvas.AreaOf(painted)),
           .paint = canvas.AreaOf(kept),
-          .pixels = pixels.Cropped(kept, kGutter)};
+          .pixels = pixels.Cropped(kept, kGutter),
+          .outline = OutlineOf(pixels, kept),
+          .core = OpaqueCoreOf(pixels, kept)};
 }
 
 Pixels PaintPicture(const SourceDrawing& drawing) {

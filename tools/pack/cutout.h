@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "pack/pixels.h"
 #include "pack/source_drawing.h"
 
@@ -15,6 +17,9 @@ struct Cutout {
   Box frame;      // empty when the part has no box and paints nothing
   Box paint;      // what the pixels cover, their gutter left out
   Pixels pixels;  // with a gutter that repeats their edge; empty when the part paints nothing
+  // Round what can show of the paint, as fractions of it from its top left corner; empty for all of it.
+  std::vector<Point> outline;
+  Box core;  // where all that shows is opaque, as fractions of the paint; may be empty
 };
 
 // Both throw a Fault, and may run on many threads at once.

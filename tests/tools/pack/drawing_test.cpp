@@ -132,6 +132,85 @@ TEST_F(DrawingTest, PiecesThatLookAlikeShareOneCell) {
   EXPECT_EQ(Image("right")["paint"], Image("left")["paint"]);
 }
 
+// Whether a point lies inside a convex outline, on either side of which it may turn.
+bool Inside(const Json& outline, double x, double y) {
+  int left = 0, right = 0;
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const Json& one = outline[i];
+    const Json& next = outline[(i + 1) % outline.size()];
+    const double side = (next[0].get<double>() - one[0].get<double>()) * (y - one[1].get<double>()) -
+                        (next[1].get<double>() - one[1].get<double>()) * (x - one[0].get<double>());
+    (side < 0 ? left : right) += side != 0;
+  }
+  return left == 0 || right == 0;
+}
+
+// Calls `check` with the four pixels that filtering mixes for each of many samples within `box`, a part of
+// the image as fractions of it.
+template <typename Check>
+void ForEachSample(const Png& atlas, const Json& image, std::array<double, 4> box, Check check) {
+  const std::array<double, 4> uv = image["uv"];
+  constexpr int kSteps = 150;
+  for (int row = 0; row <= kSteps; ++row) {
+    for (int column = 0; column <= kSteps; ++column) {
+      const double x = box[0] + box[2] * column / kSteps, y = box[1] + box[3] * row / kSteps;
+      const long left = std::lround(std::floor((uv[0] + x * uv[2]) * atlas.width - 0.5));
+      const long top = std::lround(std::floor((uv[1] + y * uv[3]) * atlas.height - 0.5));
+      check(
+          x, y,
+          std::array{atlas.pixels.at(top * atlas.width + left), atlas.pixels.at(top * atlas.width + left + 1),
+                     atlas.pixels.at((top + 1) * atlas.width + left),
+                     atlas.pixels.at((top + 1) * atlas.width + left + 1)});
+    }
+  }
+}
+
+TEST_F(DrawingTest, AnOutlineLeavesOutOnlyWhatFilteringReadsAsClear) {
+  Put("toy.svg", Svg(R"(
+    <g id='ball'><circle cx='50.3' cy='50' r='31' fill='#f00' opacity='.6'/></g>
+    <g id='bar'><rect x='-40' y='-5' width='80' height='10' transform='translate(60 140) rotate(35)'/></g>
+    <g id='wall'><rect x='110' y='110' width='60.4' height='30' fill='#0f0'/></g>)"));
+  ASSERT_EQ(Run(), "");
+
+  EXPECT_FALSE(Image("wall").contains("outline")) << "nothing to cut";
+  for (const char* name : {"ball", "bar"}) {
+    SCOPED_TRACE(name);
+    const Json image = Image(name);
+    const Json& outline = image["outline"];
+    ASSERT_GE(outline.size(), 3u);
+    EXPECT_LE(outline.size(), 12u);
+    double twiceArea = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+      const Json& one = outline[i];
+      const Json& next = outline[(i + 1) % outline.size()];
+      twiceArea +=
+          one[0].get<double>() * next[1].get<double>() - next[0].get<double>() * one[1].get<double>();
+    }
+    EXPECT_LT(std::abs(twiceArea) / 2, 0.9);
+
+    // Every sample outside it mixes only clear pixels, at either density.
+    for (const char* file : {"Atlas/A.png", "Atlas/A@2x.png"}) {
+      ForEachSample(Picture(file), image, {0, 0, 1, 1}, [&](double x, double y, const auto& mixed) {
+        if (Inside(outline, x, y)) return;
+        for (const Rgba& pixel : mixed) ASSERT_EQ(pixel[3], 0) << file << " at " << x << ", " << y;
+      });
+    }
+  }
+
+  // Where a part is opaque, every sample inside its core mixes only opaque pixels.
+  EXPECT_FALSE(Image("ball").contains("core")) << "it is translucent";
+  for (const char* name : {"bar", "wall"}) {
+    SCOPED_TRACE(name);
+    const std::array<double, 4> core = Image(name)["core"];
+    EXPECT_GT(core[2] * core[3], std::string(name) == "wall" ? 0.8 : 0);
+    for (const char* file : {"Atlas/A.png", "Atlas/A@2x.png"}) {
+      ForEachSample(Picture(file), Image(name), core, [&](double x, double y, const auto& mixed) {
+        for (const Rgba& pixel : mixed) ASSERT_EQ(pixel[3], 255) << file << " at " << x << ", " << y;
+      });
+    }
+  }
+}
+
 TEST_F(DrawingTest, APictureIsItsWholeView) {
   Put("back.svg",
       Svg("<rect width='200' height='100' fill='#f00'/>", "data-picture='Bg/Back' data-density='.5'"));
