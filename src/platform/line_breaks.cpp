@@ -6,8 +6,9 @@ namespace pip {
 namespace {
 
 constexpr std::u32string_view kNeverFirst =
-    U" !?:;,.)»、。，．！？：；）」』】》”…・ー～々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
-constexpr std::u32string_view kNeverLast = U"(«（「『【《“";
+    U" !?:;,.)]}»、。，．！？：；）］｝」』】》〉〕〗〙〛”’…‥・ー～々ゝゞヽヾ"
+    U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ";
+constexpr std::u32string_view kNeverLast = U"([{«（［｛「『【《〈〔〖〘〚“‘";
 constexpr std::u32string_view kPhraseEnds = U"、。，．！？：；」』）】》”　";
 
 // Ideographs, kana and their punctuation, which are written without blanks.
