@@ -96,7 +96,7 @@ TEST(Laps, TwentyLeaveMemoryTexturesAndSoundsWhereTwoDid) {
   Playthrough game({});
   HeadlessPlatform& machine = game.GetSession().Machine();
   const auto afterLaps = [&](int laps) {
-    for (int world = 0; world < 4 * laps; ++world) EXPECT_TRUE(game.Play(kWorlds[world % 4]).Passed());
+    for (int world = 0; world < 4 * laps; ++world) ExpectPlayedToItsEnd(game.Play(kWorlds[world % 4]));
     machine.ForgetPlayed();
     const auto heap = mallinfo2();
     return std::pair(
