@@ -329,15 +329,15 @@ void Screen::PaintQuads(const DrawList& list, int from, int to, const Rect* with
     const int end = std::min(to, first + batch.quads);
     first += batch.quads;
     if (begin >= end) continue;
-    const int* indices = &indices_[firstIndices_[begin]];
+    const int* indices = indices_.data() + firstIndices_[begin];
     int count = firstIndices_[end] - firstIndices_[begin];
     if (within) {
       // Only the quads that reach into it.
       someIndices_.clear();
       for (int quad = begin; quad < end; ++quad) {
         if (Common(boxes_[quad], *within).width == 0) continue;
-        someIndices_.insert(someIndices_.end(), &indices_[firstIndices_[quad]],
-                            &indices_[firstIndices_[quad + 1]]);
+        someIndices_.insert(someIndices_.end(), indices_.data() + firstIndices_[quad],
+                            indices_.data() + firstIndices_[quad + 1]);
       }
       if (someIndices_.empty()) continue;
       indices = someIndices_.data();

@@ -96,7 +96,7 @@ StillBackground::Plan StillBackground::Next(std::span<const PaintedQuad> quads, 
     for (int quad = same; quad < std::max(count, lastCount); ++quad) {
       if (quad < count && quad < lastCount && quads[quad] == last_[quad]) continue;
       if (quad < count) changed.push_back(Touched(quads[quad], size));
-      if (quad < lastCount) changed.push_back(Touched(last_[quad], size));
+      if (quad < lastCount) changed.push_back(lastTouched_[quad]);
     }
     changed = Gathered(std::move(changed));
     float changedArea = 0;
@@ -104,6 +104,9 @@ StillBackground::Plan StillBackground::Next(std::span<const PaintedQuad> quads, 
     if (changedArea > kMostChanged * size.x * size.y) changed.clear();
   }
   last_.assign(quads.begin(), quads.end());
+  // The outlines that the last frame's quads point into may be gone by the next frame, with their atlas.
+  lastTouched_.clear();
+  for (const PaintedQuad& quad : quads) lastTouched_.push_back(Touched(quad, size));
   stillFor_ = std::move(stillFor);
   forgotten_ = false;
   if (unchanged) return {.unchanged = true, .held = held_, .paintFrom = held_};

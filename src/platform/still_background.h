@@ -72,7 +72,8 @@ class StillBackground {
 
  private:
   std::vector<PaintedQuad> last_;
-  std::vector<int> stillFor_;  // frames that each of the last quads has stayed the same
+  std::vector<Rect> lastTouched_;  // the pixels that each of them may have touched
+  std::vector<int> stillFor_;      // frames that each of the last quads has stayed the same
   Vec2 size_;
   int held_ = 0;
   bool forgotten_ = true;
