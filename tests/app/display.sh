@@ -42,4 +42,8 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -fbdir "$scratch" -noreset 3>"$scratch/d
 display_id=$!
 await "the display" test -s "$scratch/display"
 DISPLAY=:$(<"$scratch/display")
+# With no message bus of the desktop to be found, the bus library starts one by forking the game while its
+# other threads run, and under the address sanitizer the child can wait for ever on a lock that one of them
+# held. A bus that is named but absent is given up at once.
 export DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=$scratch
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$scratch/no-bus
